@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian 12 packages needed to build, run and test tavro_k9.
+set -eu
+packages="
+  cmake make g++ pkg-config
+  qt6-base-dev libqt6printsupport6
+  libcups2-dev libchm-dev fp-utils
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho
+  xvfb xauth
+"
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+$sudo apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $packages
