@@ -1,4 +1,167 @@
+// The built-in section catalogue: layout of the designations, the out-of-range rows,
+// the order the selection relies on, lookup by text and rebuilding.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "model/section_catalogue.h"
-using namespace tavro;
-TEST(Catalogue, Builds) { DesignState s; BuildSectionCatalogue(s); EXPECT_EQ(FindGirderRow(s, "H-150x75x5x7    "), 2); }
+#include "model/test_display_columns.h"
+
+namespace tavro {
+namespace {
+
+using test::MeasureText;
+
+struct TableView {
+    const char* name;
+    CatalogueTexts DesignState::*designations;
+    std::array<CatalogueReals DesignState::*, 4> properties;  // property 1 is the selection modulus
+    int (*find)(const DesignState&, std::string_view);
+};
+
+const TableView kTables[] = {
+    {"girders",
+     &DesignState::girderSectionNames,
+     {&DesignState::girderModulus, &DesignState::girderInertia, &DesignState::girderRadiusY,
+      &DesignState::girderPlasticModulus},
+     &FindGirderRow},
+    {"columns",
+     &DesignState::columnSectionNames,
+     {&DesignState::columnModulus, &DesignState::columnInertia, &DesignState::columnPlasticModulus,
+      &DesignState::columnArea},
+     &FindColumnRow},
+};
+
+DesignState BuiltState()
+{
+    DesignState s;
+    BuildSectionCatalogue(s);
+    return s;
+}
+
+class CatalogueTable : public ::testing::TestWithParam<TableView> {
+protected:
+    const DesignState state = BuiltState();
+    const CatalogueTexts& Names() const { return state.*GetParam().designations; }
+    const CatalogueReals& Property(int p) const { return state.*GetParam().properties[static_cast<std::size_t>(p - 1)]; }
+};
+
+TEST_P(CatalogueTable, EveryDesignationFillsSixteenColumns)
+{
+    for (int r = 1; r <= kCatalogueRows; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r) + " \"" + Names()[r] + "\"");
+        const auto measure = MeasureText(Names()[r]);
+        EXPECT_EQ(measure.columns, 16u);
+        // The two out-of-range rows carry two full-width characters in 14 characters.
+        EXPECT_EQ(measure.characters, (r == 1 || r == kCatalogueRows) ? 14u : 16u);
+    }
+    EXPECT_NE(Names()[1].find("以下"), std::string::npos);
+    EXPECT_NE(Names()[kCatalogueRows].find("以上"), std::string::npos);
+}
+
+TEST_P(CatalogueTable, OutOfRangeRowsRepeatTheirNeighbours)
+{
+    for (int p = 1; p <= 4; ++p) {
+        SCOPED_TRACE("property " + std::to_string(p));
+        EXPECT_EQ(Property(p)[1], Property(p)[2]);
+        EXPECT_EQ(Property(p)[42], Property(p)[41]);
+    }
+    EXPECT_NE(Names()[1], Names()[2]);
+    EXPECT_NE(Names()[42], Names()[41]);
+}
+
+TEST_P(CatalogueTable, SelectionModulusRisesStrictlyOverTheRealSections)
+{
+    for (int r = 3; r <= 41; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_LT(Property(1)[r - 1], Property(1)[r]);
+    }
+}
+
+TEST_P(CatalogueTable, FindsEveryRowByItsExactTextOnly)
+{
+    const auto find = GetParam().find;
+    EXPECT_EQ(find(state, ""), 0);
+    for (int r = 1; r <= kCatalogueRows; ++r) {
+        const std::string& text = Names()[r];
+        SCOPED_TRACE("row " + std::to_string(r) + " \"" + text + "\"");
+        EXPECT_EQ(find(state, text), r);
+        EXPECT_EQ(find(state, text + " "), 0);
+        const std::string trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
+        ASSERT_NE(trimmed, text) << "every designation is padded with blanks";
+        EXPECT_EQ(find(state, trimmed), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTables, CatalogueTable, ::testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Rows named in the calculation's examples, looked up by text: a shifted or mistyped row shows here.
+struct RowCase {
+    const TableView& table;
+    std::string_view designation;
+    int row;
+    std::array<double, 4> properties;
+};
+
+const RowCase kRowCases[] = {
+    {kTables[0], "(H-150x75以下)  ", 1, {70, 666, 1.66, 102}},
+    {kTables[0], "H-175x90x5x8    ", 3, {114, 1210, 2.06, 157}},
+    {kTables[0], "H-300x150x6.5x9 ", 11, {381, 7210, 3.29, 542}},
+    {kTables[0], "H-350x175x7x11  ", 14, {632, 13600, 3.95, 868}},
+    {kTables[0], "H-294x200x8x12  ", 15, {650, 11300, 4.71, 859}},
+    {kTables[0], "H-340x250x9x14  ", 19, {1090, 21700, 6.001, 1410}},
+    {kTables[0], "H-450x200x9x14  ", 20, {1180, 33500, 4.401, 1680}},
+    {kTables[0], "H-918x303x19x37 ", 41, {9480, 542000, 6.63, 13500}},
+    {kTables[0], "(H-918x303以上) ", 42, {9480, 542000, 6.63, 13500}},
+    {kTables[1], "(ﾛ-125x6以下)   ", 1, {103, 641, 122, 27.6}},
+    {kTables[1], "ﾛ-200x200x6     ", 5, {283, 2830, 330, 45.6}},
+    {kTables[1], "ﾛ-250x250x6     ", 8, {454, 5670, 524, 57.6}},
+    {kTables[1], "ﾛ-250x250x9     ", 10, {647, 8090, 759, 84.6}},
+    {kTables[1], "ﾛ-500x500x28    ", 35, {6670, 167000, 8160, 481.01}},
+    {kTables[1], "ﾛ-550x550x28    ", 39, {8360, 230000, 10100, 537.01}},
+    {kTables[1], "ﾛ-600x600x25    ", 41, {9440, 283000, 11300, 537.4}},
+    {kTables[1], "(ﾛ-600x25以上)  ", 42, {9440, 283000, 11300, 537.4}},
+};
+
+TEST(SectionCatalogue, RowsHoldTheirPublishedValuesExactly)
+{
+    const DesignState state = BuiltState();
+    for (const RowCase& c : kRowCases) {
+        SCOPED_TRACE(std::string(c.table.name) + " \"" + std::string(c.designation) + "\"");
+        ASSERT_EQ(c.table.find(state, c.designation), c.row);
+        for (std::size_t p = 0; p < 4; ++p) {
+            SCOPED_TRACE("property " + std::to_string(p + 1));
+            // Exact: 6.001, 4.401, 481.01 and 537.01 must not have lost their last digit.
+            EXPECT_EQ((state.*c.table.properties[p])[c.row], c.properties[p]);
+        }
+    }
+}
+
+TEST(SectionCatalogue, BuildingWritesOnlyTheCatalogueAndAgainChangesNothing)
+{
+    DesignState before;
+    before.storyCount = 3;
+    before.storyHeights[2] = 4.5;
+    before.girderSectionIndex[1] = 7;
+    before.roofUseLabel = "歩行用";
+
+    DesignState built = before;
+    BuildSectionCatalogue(built);
+    DesignState rebuilt = built;
+    rebuilt.columnBaseType = 2;
+    const DesignState expected = rebuilt;
+    BuildSectionCatalogue(rebuilt);
+    EXPECT_TRUE(rebuilt == expected);
+
+    for (const TableView& table : kTables) {
+        built.*table.designations = {};
+        for (auto property : table.properties) built.*property = {};
+    }
+    EXPECT_TRUE(built == before) << "a field outside the catalogue was written";
+}
+
+}  // namespace
+}  // namespace tavro
