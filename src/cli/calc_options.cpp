@@ -1,0 +1,88 @@
+// Command-line options of the calculator and its help and version texts.
+#include "cli/calc_options.h"
+
+#ifndef TAVRO_VERSION_TEXT
+#define TAVRO_VERSION_TEXT "0.00"
+#endif
+
+namespace tavro::cli {
+
+CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
+{
+    CalcOptions options;
+    bool haveInput = false;
+    bool optionsEnded = false;
+    auto fail = [&options](std::string message) {
+        options.action = CalcAction::UsageError;
+        options.error = std::move(message);
+        return options;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        if (!isOption) {
+            if (haveInput) return fail("more than one input file: '" + options.inputPath + "' and '" + std::string(arg) + "'");
+            options.inputPath = arg;
+            haveInput = true;
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.action = CalcAction::Help;
+            return options;
+        } else if (arg == "--version") {
+            options.action = CalcAction::Version;
+            return options;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--output" || arg == "-o") {
+            if (i + 1 >= args.size()) return fail("option '" + std::string(arg) + "' needs a file name");
+            options.outputPath = std::string(args[++i]);
+        } else if (arg.starts_with("--output=")) {
+            options.outputPath = std::string(arg.substr(std::string_view("--output=").size()));
+        } else {
+            return fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (options.outputPath && options.outputPath->empty()) return fail("option '--output' needs a file name");
+    if (!haveInput) return fail("no input file (use '-' for standard input)");
+    return options;
+}
+
+std::string UsageLine()
+{
+    return "usage: tavro_k9_calc [--json] [--output FILE] INPUT.json\n"
+           "       tavro_k9_calc --help | --version\n";
+}
+
+std::string HelpText()
+{
+    return UsageLine() +
+           "\n"
+           "Works out the preliminary member sections of a steel-frame building of 1 to 7 stories\n"
+           "described in INPUT.json ('-' reads standard input) and prints the result sheet.\n"
+           "\n"
+           "  --json          print the design state after the calculation as one JSON object\n"
+           "  --output FILE   write the text report to FILE\n"
+           "  --help          print this help\n"
+           "  --version       print the version\n"
+           "\n"
+           "Input keys (one JSON object; story 1 is the ground story):\n"
+           "  storyCount          integer 1..7 (required)\n"
+           "  storyHeights        storyCount numbers > 0, m, story 1 first (required)\n"
+           "  spanCalcDirection   number > 0, m, span in the calculation direction (required)\n"
+           "  spanShortDirection  number > 0, m, span in the short-side direction (required)\n"
+           "  shortSideSpanCount  integer >= 1, spans in the short-side direction (required)\n"
+           "  columnBase          \"fixed\" (default) or \"pin\"\n"
+           "  columnGrade         \"STKR400\", \"BCR295\" or \"unknown\" (default)\n"
+           "  roof                {\"finish\", \"use\", \"specialLoad\"}: list texts of the load screen,\n"
+           "                      special load in kg/m2 >= 0\n"
+           "  floors              storyCount-1 such objects, the floor on top of story 1 first\n"
+           "  girderSections      storyCount catalogue rows 1..42, story 1 first, checked again\n"
+           "  columnSections      storyCount catalogue rows 1..42, likewise\n"
+           "\n"
+           "Exit status: 0 done, 1 output could not be written, 2 bad usage or input.\n";
+}
+
+std::string VersionText() { return std::string(kProgramName) + " " TAVRO_VERSION_TEXT "\n"; }
+
+}  // namespace tavro::cli

@@ -1,0 +1,32 @@
+// The calculator's command line: tavro_k9_calc [--json] [--output FILE] INPUT.json,
+// tavro_k9_calc --help | --version.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavro::cli {
+
+inline constexpr std::string_view kProgramName = "tavro_k9_calc";
+inline constexpr std::string_view kStdinName = "-";
+
+enum class CalcAction { Run, Help, Version, UsageError };
+
+struct CalcOptions {
+    CalcAction action = CalcAction::Run;
+    bool json = false;
+    std::optional<std::string> outputPath;
+    std::string inputPath;  // "-" = standard input
+    std::string error;      // for UsageError
+};
+
+// args without the program name.
+CalcOptions ParseCalcOptions(std::span<const std::string_view> args);
+
+std::string UsageLine();  // "usage: ..." lines, LF-terminated
+std::string HelpText();   // usage, options and input keys
+std::string VersionText();  // "tavro_k9_calc 4.01\n"
+
+}  // namespace tavro::cli

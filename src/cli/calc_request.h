@@ -1,0 +1,38 @@
+// What one calculator input asks for, checked and turned into the screens' entry record,
+// plus the sections chosen after the calculation. ParseCalcRequest reads the input JSON.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/screen_entries.h"
+
+namespace tavro::cli {
+
+inline constexpr std::int16_t kPinBase = 1;
+inline constexpr std::int16_t kFixedBase = 2;
+
+struct CalcRequest {
+    ScreenEntries entries;                     // as the two input screens would hold them
+    std::int16_t columnBaseType = kFixedBase;  // 1 pin, 2 fixed
+    std::vector<std::int16_t> girderSections;  // story 1 first; empty = keep the initial selection
+    std::vector<std::int16_t> columnSections;
+};
+
+struct InputError {
+    std::string where;    // JSON path ("storyHeights[2]", "floors[0].use") or "line 3, column 5"
+    std::string message;  // what is wrong and what is allowed
+};
+
+struct ParsedRequest {
+    bool ok = false;
+    CalcRequest request;  // valid when ok
+    InputError error;     // set when not ok
+};
+
+// Reads and checks the input document; the first fault found is reported.
+ParsedRequest ParseCalcRequest(std::string_view jsonText);
+
+}  // namespace tavro::cli

@@ -1,0 +1,17 @@
+// Reading the whole input of the calculator from a file or from standard input.
+#pragma once
+
+#include <string>
+
+namespace tavro::cli {
+
+struct InputText {
+    bool ok = false;
+    std::string text;
+    std::string reason;  // the system's reason when not ok
+};
+
+// path "-" reads standard input.
+InputText ReadInputText(const std::string& path);
+
+}  // namespace tavro::cli

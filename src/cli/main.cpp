@@ -1,0 +1,126 @@
+// tavro_k9_calc: the calculation without screens, from a JSON description of the building
+// to the result sheet, the text report file or the design state as JSON.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc_options.h"
+#include "cli/calc_request.h"
+#include "cli/calculate_design.h"
+#include "cli/input_text.h"
+#include "cli/sheet_output.h"
+#include "cli/state_json.h"
+
+namespace tavro::cli {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitOutputFailed = 1;
+constexpr int kExitBadUsageOrInput = 2;
+
+void Complain(const std::string& message)
+{
+    const std::string line = std::string(kProgramName) + ": " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+// Writes text to standard output; false (and a message) when the system refused it.
+bool WriteStdout(const std::string& text)
+{
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) != 0 || !written) {
+        Complain(std::string("cannot write standard output: ") + (errno != 0 ? std::strerror(errno) : "write error"));
+        return false;
+    }
+    return true;
+}
+
+int SheetNotAvailable()
+{
+    Complain("the result sheet is not available yet in this build; use --json for the design state");
+    return kExitBadUsageOrInput;
+}
+
+int Run(const CalcOptions& options)
+{
+    const std::string inputName = options.inputPath == kStdinName ? std::string("<stdin>") : options.inputPath;
+    const InputText input = ReadInputText(options.inputPath);
+    if (!input.ok) {
+        Complain("cannot read '" + inputName + "': " + input.reason);
+        return kExitBadUsageOrInput;
+    }
+    const ParsedRequest parsed = ParseCalcRequest(input.text);
+    if (!parsed.ok) {
+        const std::string where = parsed.error.where.empty() ? std::string() : parsed.error.where + ": ";
+        Complain(inputName + ": " + where + parsed.error.message);
+        return kExitBadUsageOrInput;
+    }
+
+    DesignState state;
+    if (!CalculateDesign(parsed.request, state)) {
+        Complain(inputName + ": storyCount: the calculation refused the story count");
+        return kExitBadUsageOrInput;
+    }
+
+    // The state as calculated, before a sheet writer caps anything in it.
+    const std::string json = options.json ? DesignStateJson(state) : std::string();
+
+    if (options.outputPath) {
+        const SheetResult written = WriteTextReportFile(state, *options.outputPath);
+        if (written.outcome == SheetOutcome::NotAvailable) return SheetNotAvailable();
+        if (written.outcome == SheetOutcome::Failed) {
+            Complain("cannot write '" + *options.outputPath + "': " + written.reason);
+            return kExitOutputFailed;
+        }
+    }
+    if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
+    if (options.outputPath) return kExitOk;
+
+    std::ostringstream sheet;
+    const SheetResult printed = PrintResultSheet(state, sheet);
+    if (printed.outcome == SheetOutcome::NotAvailable) return SheetNotAvailable();
+    if (printed.outcome == SheetOutcome::Failed) {
+        Complain("cannot build the result sheet: " + printed.reason);
+        return kExitOutputFailed;
+    }
+    return WriteStdout(sheet.str()) ? kExitOk : kExitOutputFailed;
+}
+
+int Main(int argc, char** argv)
+{
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const CalcOptions options = ParseCalcOptions(args);
+    switch (options.action) {
+    case CalcAction::Help: return WriteStdout(HelpText()) ? kExitOk : kExitOutputFailed;
+    case CalcAction::Version: return WriteStdout(VersionText()) ? kExitOk : kExitOutputFailed;
+    case CalcAction::UsageError:
+        Complain(options.error);
+        std::fputs(UsageLine().c_str(), stderr);
+        return kExitBadUsageOrInput;
+    case CalcAction::Run: break;
+    }
+    return Run(options);
+}
+
+}  // namespace
+}  // namespace tavro::cli
+
+int main(int argc, char** argv)
+{
+    try {
+        return tavro::cli::Main(argc, argv);
+    } catch (const std::exception& e) {
+        tavro::cli::Complain(std::string("internal error: ") + e.what());
+    } catch (...) {
+        tavro::cli::Complain("internal error");
+    }
+    return 1;
+}

@@ -1,0 +1,280 @@
+// Checking the calculator's input document field by field and filling the entry record.
+// Every fault names its JSON path and says what would have been accepted.
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "cli/calc_request.h"
+#include "cli/json_document.h"
+#include "cli/shortest_number.h"
+#include "engine/calculation.h"
+#include "engine/load_tables.h"
+#include "model/design_state.h"
+
+namespace tavro::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Refusal {
+    std::string path;
+    std::string message;
+};
+
+[[noreturn]] void Refuse(std::string path, std::string message)
+{
+    throw Refusal{std::move(path), std::move(message)};
+}
+
+constexpr std::array<std::string_view, 11> kTopKeys{
+    "storyCount",  "storyHeights", "spanCalcDirection", "spanShortDirection", "shortSideSpanCount", "columnBase",
+    "columnGrade", "roof",         "floors",            "girderSections",     "columnSections"};
+constexpr std::array<std::string_view, 3> kLevelKeys{"finish", "use", "specialLoad"};
+
+template <typename T>
+struct Choice {
+    std::string_view text;
+    T value;
+};
+constexpr std::array<Choice<std::int16_t>, 2> kBaseChoices{{{"fixed", kFixedBase}, {"pin", kPinBase}}};
+constexpr std::array<Choice<int>, 3> kGradeChoices{{{"STKR400", 0}, {"BCR295", 1}, {"unknown", 2}}};
+
+struct LevelKind {
+    std::string_view name;  // "roof" or "floor"
+    std::span<const FinishItem> finishes;
+    std::span<const UseItem> uses;
+    std::string_view initialUse;
+};
+
+struct IntegerRule {
+    double low;
+    double high;
+    std::string_view text;  // what is allowed, for the message
+};
+constexpr IntegerRule kStoryCountRule{kMinStories, kMaxStories, "an integer from 1 to 7"};
+constexpr IntegerRule kSpanCountRule{1, HUGE_VAL, "an integer of at least 1"};
+constexpr IntegerRule kSectionRule{1, kCatalogueRows, "an integer from 1 to 42 (a catalogue row)"};
+
+// The value as written, shortened for a message.
+std::string Shown(const Json& value)
+{
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) return "a number out of range";
+    constexpr std::size_t kLimit = 60;
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() <= kLimit) return text;
+    std::size_t cut = kLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // keep characters whole
+    return text.substr(0, cut) + "...";
+}
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+template <typename Range, typename TextOf>
+std::string JoinQuoted(const Range& items, TextOf textOf)
+{
+    std::string joined;
+    for (const auto& item : items) {
+        if (!joined.empty()) joined += ", ";
+        joined += Quoted(textOf(item));
+    }
+    return joined;
+}
+
+template <typename Range>
+std::string JoinPlain(const Range& keys)
+{
+    std::string joined;
+    for (std::string_view key : keys) {
+        if (!joined.empty()) joined += ", ";
+        joined += key;
+    }
+    return joined;
+}
+
+void RefuseUnknownKeys(const Json& object, std::string_view path, std::span<const std::string_view> allowed)
+{
+    for (const auto& [key, value] : object.items()) {
+        bool known = false;
+        for (std::string_view k : allowed) known = known || k == key;
+        if (!known) Refuse(MemberPath(path, key), "unknown key; allowed keys: " + JoinPlain(allowed));
+    }
+}
+
+const Json* Member(const Json& object, std::string_view key)
+{
+    const auto it = object.find(std::string(key));
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json& Required(const Json& object, std::string_view key, std::string_view allowed)
+{
+    const Json* value = Member(object, key);
+    if (value == nullptr) Refuse(std::string(key), "missing; this key is required and must be " + std::string(allowed));
+    return *value;
+}
+
+double Integer(const Json& value, const std::string& path, const IntegerRule& rule)
+{
+    const double v = value.is_number() ? value.get<double>() : NAN;
+    if (!std::isfinite(v) || v != std::floor(v) || v < rule.low || v > rule.high) {
+        Refuse(path, "must be " + std::string(rule.text) + ", got " + Shown(value));
+    }
+    return v;
+}
+
+double Number(const Json& value, const std::string& path, bool zeroAllowed, std::string_view allowed)
+{
+    const double v = value.is_number() ? value.get<double>() : NAN;
+    if (!std::isfinite(v) || v < 0 || (v == 0 && !zeroAllowed)) {
+        Refuse(path, "must be " + std::string(allowed) + ", got " + Shown(value));
+    }
+    return v;
+}
+
+double Positive(const Json& value, const std::string& path)
+{
+    return Number(value, path, false, "a number greater than 0 (m)");
+}
+
+const Json& ArrayOf(const Json& value, const std::string& path, std::size_t count, const std::string& allowed)
+{
+    if (!value.is_array() || value.size() != count) {
+        const std::string got =
+            value.is_array() ? std::to_string(value.size()) + " entries" : Shown(value);
+        Refuse(path, "must be " + allowed + ", got " + got);
+    }
+    return value;
+}
+
+template <typename T, std::size_t N>
+T Choose(const Json& value, const std::string& path, const std::array<Choice<T>, N>& choices)
+{
+    if (value.is_string()) {
+        for (const auto& c : choices) {
+            if (c.text == value.get_ref<const std::string&>()) return c.value;
+        }
+    }
+    Refuse(path, "must be one of " + JoinQuoted(choices, [](const auto& c) { return c.text; }) + ", got " +
+                     Shown(value));
+}
+
+template <typename Item, typename Find>
+std::string_view ListItem(const Json* value, const std::string& path, std::span<const Item> list, Find find,
+                          const std::string& kind, std::string_view initial)
+{
+    if (value == nullptr) return initial;
+    if (value->is_string() && find(list, value->get_ref<const std::string&>()) != nullptr) {
+        return value->get_ref<const std::string&>();
+    }
+    Refuse(path, Shown(*value) + " is not a " + kind + "; allowed: " +
+                     JoinQuoted(list, [](const Item& item) { return item.text; }));
+}
+
+LevelEntries Level(const Json* value, const std::string& path, const LevelKind& kind)
+{
+    LevelEntries level{std::string(kInitialFinish), std::string(kind.initialUse), "0"};
+    if (value == nullptr) return level;
+    if (!value->is_object()) {
+        Refuse(path, "must be an object with the optional keys " + JoinPlain(kLevelKeys) + ", got " + Shown(*value));
+    }
+    RefuseUnknownKeys(*value, path, kLevelKeys);
+    const std::string name(kind.name);
+    level.finish = ListItem(Member(*value, "finish"), MemberPath(path, "finish"), kind.finishes, FindFinish,
+                            name + " finish", kInitialFinish);
+    level.use = ListItem(Member(*value, "use"), MemberPath(path, "use"), kind.uses, FindUse, name + " use",
+                         kind.initialUse);
+    if (const Json* load = Member(*value, "specialLoad")) {
+        level.specialLoad =
+            ShortestText(Number(*load, MemberPath(path, "specialLoad"), true, "a number of at least 0 (kg/m2)"));
+    }
+    return level;
+}
+
+std::vector<std::int16_t> Sections(const Json& object, std::string_view key, int n)
+{
+    std::vector<std::int16_t> rows;
+    const Json* value = Member(object, key);
+    if (value == nullptr) return rows;
+    const std::string path(key);
+    ArrayOf(*value, path, static_cast<std::size_t>(n),
+            "an array of " + std::to_string(n) + " integers from 1 to 42, one catalogue row per story, story 1 first");
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        rows.push_back(static_cast<std::int16_t>(Integer((*value)[i], ElementPath(path, i), kSectionRule)));
+    }
+    return rows;
+}
+
+CalcRequest Request(const Json& doc)
+{
+    if (!doc.is_object()) Refuse("", "the input must be one JSON object, got " + Shown(doc));
+    RefuseUnknownKeys(doc, "", kTopKeys);
+
+    CalcRequest request;
+    ScreenEntries& e = request.entries;
+
+    const int n = static_cast<int>(Integer(Required(doc, "storyCount", kStoryCountRule.text), "storyCount",
+                                           kStoryCountRule));
+    e.storyCount = ShortestText(n);
+
+    const std::string heightsRule =
+        "an array of " + std::to_string(n) + " numbers greater than 0, the story heights in m, story 1 first";
+    const Json& heights = ArrayOf(Required(doc, "storyHeights", heightsRule), "storyHeights", n, heightsRule);
+    for (int k = 1; k <= n; ++k) {
+        e.storyHeights[k] = ShortestText(Positive(heights[k - 1], ElementPath("storyHeights", k - 1)));
+    }
+
+    constexpr std::string_view kSpanRule = "a number greater than 0 (m)";
+    e.spanCalcDirection = ShortestText(Positive(Required(doc, "spanCalcDirection", kSpanRule), "spanCalcDirection"));
+    e.spanShortDirection =
+        ShortestText(Positive(Required(doc, "spanShortDirection", kSpanRule), "spanShortDirection"));
+    e.shortSideSpanCount = ShortestText(Integer(Required(doc, "shortSideSpanCount", kSpanCountRule.text),
+                                                "shortSideSpanCount", kSpanCountRule));
+
+    if (const Json* base = Member(doc, "columnBase")) request.columnBaseType = Choose(*base, "columnBase", kBaseChoices);
+    e.gradeChoice = 2;
+    if (const Json* grade = Member(doc, "columnGrade")) e.gradeChoice = Choose(*grade, "columnGrade", kGradeChoices);
+
+    const LevelKind roof{"roof", RoofFinishes(), RoofUses(), kInitialRoofUse};
+    const LevelKind floor{"floor", FloorFinishes(), FloorUses(), kInitialFloorUse};
+    e.levels[n] = Level(Member(doc, "roof"), "roof", roof);
+    const Json* floors = Member(doc, "floors");
+    if (floors != nullptr) {
+        const std::string rule = n == 1 ? std::string("an empty array: a 1-story building has no floors")
+                                        : "an array of " + std::to_string(n - 1) +
+                                              " objects, one per floor, the floor on top of story 1 first";
+        ArrayOf(*floors, "floors", static_cast<std::size_t>(n - 1), rule);
+    }
+    for (int k = 1; k <= n - 1; ++k) {
+        const Json* level = floors != nullptr ? &(*floors)[k - 1] : nullptr;
+        e.levels[k] = Level(level, ElementPath("floors", k - 1), floor);
+    }
+
+    request.girderSections = Sections(doc, "girderSections", n);
+    request.columnSections = Sections(doc, "columnSections", n);
+    return request;
+}
+
+}  // namespace
+
+ParsedRequest ParseCalcRequest(std::string_view jsonText)
+{
+    ParsedRequest parsed;
+    JsonDocument doc = ReadJsonDocument(jsonText);
+    if (!doc.ok) {
+        parsed.error = {doc.where, doc.message};
+        return parsed;
+    }
+    try {
+        parsed.request = Request(doc.value);
+        parsed.ok = true;
+    } catch (const Refusal& refusal) {
+        parsed.error = {refusal.path, refusal.message};
+    } catch (const std::exception& e) {
+        parsed.error = {"", std::string("cannot be read: ") + e.what()};
+    }
+    return parsed;
+}
+
+}  // namespace tavro::cli
