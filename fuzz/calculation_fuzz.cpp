@@ -1,5 +1,6 @@
 // The whole calculation from arbitrary screen texts (see fuzz_entries.h for the fields), run
-// on a state that a seven-story calculation filled before, like a second calculation in a run.
+// on a state that a seven-story calculation filled before, like a second calculation in a run,
+// then the result sheet and its Shift-JIS text.
 #include <cstdint>
 #include <string_view>
 
@@ -9,6 +10,11 @@
 #include "fuzz/require.h"
 #include "fuzz/state_invariants.h"
 #include "model/section_catalogue.h"
+#ifdef TAVRO_FUZZ_SHEET
+#include "report/display_width.h"
+#include "report/result_sheet.h"
+#include "report/shift_jis.h"
+#endif
 
 using namespace tavro;
 using namespace tavro::fuzz;
@@ -23,6 +29,37 @@ DesignState StateAfterSevenStories()
     RunCalculation(s, bench::SevenStoryEntries());
     return s;
 }
+
+#ifdef TAVRO_FUZZ_SHEET
+// The sheet of an accepted calculation: 15 + 7n lines, each written in Shift-JIS in as many
+// bytes as it has display columns; the drift cap is the only change to the state.
+void RequireSheet(DesignState& state)
+{
+    DesignState expected = state;
+    const int n = state.storyCount;
+    const std::vector<std::string> lines = BuildResultSheet(state);
+    Require(lines.size() == static_cast<std::size_t>(15 + 7 * n), "the sheet has 15 + 7n lines");
+
+    for (int k = 1; k <= n; ++k) {
+        double& drift = expected.storyDriftInverse[k];
+        if (drift > 999) drift = 999;
+    }
+    Require(SameEntries(expected, state, kStoryArrays, 1) && SameEntries(expected, state, kFloorArrays, 1) &&
+                SameEntries(expected, state, kChosenRows, 1),
+            "building the sheet changes nothing but drifts above 999, which become 999");
+
+    const ShiftJisText text = EncodeShiftJis(lines);
+    Require(text.ok, "every sheet line can be written in Shift-JIS");
+    std::string_view bytes = text.bytes;
+    for (const std::string& line : lines) {
+        const std::size_t end = bytes.find("\r\n");
+        Require(end != std::string_view::npos, "every line ends with CR LF");
+        Require(end == DisplayWidth(line), "a line's Shift-JIS byte count equals its display width");
+        bytes.remove_prefix(end + 2);
+    }
+    Require(bytes.empty(), "nothing follows the last line");
+}
+#endif
 
 }  // namespace
 
@@ -44,5 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(SameEntries(state, again, kStoryArrays, 1) && SameEntries(state, again, kFloorArrays, 1) &&
                 SameEntries(state, again, kChosenRows, 1),
             "the same entries calculated twice give the same bits");
+#ifdef TAVRO_FUZZ_SHEET
+    RequireSheet(state);
+#endif
     return 0;
 }
