@@ -118,8 +118,16 @@ JsonDocument ReadJsonDocument(std::string_view text)
     } catch (const nlohmann::json::parse_error& e) {
         doc.where = Position(text, e.byte);
         doc.message = "malformed JSON: " + SyntaxReason(e.what());
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond the range of a double; the parser names it but not its place.
+        const std::string what = e.what();
+        const std::size_t open = what.find('\'');
+        const std::size_t close = what.rfind('\'');
+        const std::string number = open < close ? what.substr(open + 1, close - open - 1) : std::string();
+        const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
+        doc.where = at == std::string_view::npos ? std::string() : Position(text, at + 1);
+        doc.message = "number out of range: " + (number.empty() ? what : number);
     } catch (const std::exception& e) {
-        doc.where = "input";
         doc.message = std::string("cannot be read as JSON: ") + e.what();
     }
     return doc;

@@ -12,7 +12,8 @@ namespace tavro::cli {
 struct JsonDocument {
     bool ok = false;
     nlohmann::ordered_json value;  // keys in the order they were written
-    std::string where;             // on failure: "line 3, column 5" or the path of a duplicate key
+    std::string where;             // on failure: "line 3, column 5" (the last character read, in
+                                   // characters) or the path of a duplicate key
     std::string message;           // on failure: what is wrong
 };
 

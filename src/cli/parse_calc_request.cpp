@@ -141,8 +141,9 @@ double Positive(const Json& value, const std::string& path)
 const Json& ArrayOf(const Json& value, const std::string& path, std::size_t count, const std::string& allowed)
 {
     if (!value.is_array() || value.size() != count) {
-        const std::string got =
-            value.is_array() ? std::to_string(value.size()) + " entries" : Shown(value);
+        const std::string got = !value.is_array()    ? Shown(value)
+                                : value.size() == 1 ? std::string("1 entry")
+                                                    : std::to_string(value.size()) + " entries";
         Refuse(path, "must be " + allowed + ", got " + got);
     }
     return value;
