@@ -30,7 +30,7 @@ mkdir -p "$build/artifacts"
 for t in "${targets[@]}"; do
   name=${t%_fuzz}
   mkdir -p "$build/corpus/$t"
-  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -print_funcs=0
         -artifact_prefix="$build/artifacts/$t-")
   [ -f "$root/fuzz/$name.dict" ] && args+=(-dict="$root/fuzz/$name.dict")
   seeds=()
