@@ -69,6 +69,12 @@ std::string Shown(const Json& value)
     return text.substr(0, cut) + "...";
 }
 
+// "1 entry", "3 entries"; "1 number", "2 numbers".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many)
+{
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 template <typename Range, typename TextOf>
@@ -141,9 +147,7 @@ double Positive(const Json& value, const std::string& path)
 const Json& ArrayOf(const Json& value, const std::string& path, std::size_t count, const std::string& allowed)
 {
     if (!value.is_array() || value.size() != count) {
-        const std::string got = !value.is_array()    ? Shown(value)
-                                : value.size() == 1 ? std::string("1 entry")
-                                                    : std::to_string(value.size()) + " entries";
+        const std::string got = value.is_array() ? Counted(value.size(), "entry", "entries") : Shown(value);
         Refuse(path, "must be " + allowed + ", got " + got);
     }
     return value;
@@ -200,7 +204,7 @@ std::vector<std::int16_t> Sections(const Json& object, std::string_view key, int
     if (value == nullptr) return rows;
     const std::string path(key);
     ArrayOf(*value, path, static_cast<std::size_t>(n),
-            "an array of " + std::to_string(n) + " integers from 1 to 42, one catalogue row per story, story 1 first");
+            "an array of " + Counted(n, "integer", "integers") + " from 1 to 42, one catalogue row per story, story 1 first");
     for (std::size_t i = 0; i < value->size(); ++i) {
         rows.push_back(static_cast<std::int16_t>(Integer((*value)[i], ElementPath(path, i), kSectionRule)));
     }
@@ -220,7 +224,7 @@ CalcRequest Request(const Json& doc)
     e.storyCount = ShortestText(n);
 
     const std::string heightsRule =
-        "an array of " + std::to_string(n) + " numbers greater than 0, the story heights in m, story 1 first";
+        "an array of " + Counted(n, "number", "numbers") + " greater than 0, the story heights in m, story 1 first";
     const Json& heights = ArrayOf(Required(doc, "storyHeights", heightsRule), "storyHeights", n, heightsRule);
     for (int k = 1; k <= n; ++k) {
         e.storyHeights[k] = ShortestText(Positive(heights[k - 1], ElementPath("storyHeights", k - 1)));
@@ -243,8 +247,8 @@ CalcRequest Request(const Json& doc)
     const Json* floors = Member(doc, "floors");
     if (floors != nullptr) {
         const std::string rule = n == 1 ? std::string("an empty array: a 1-story building has no floors")
-                                        : "an array of " + std::to_string(n - 1) +
-                                              " objects, one per floor, the floor on top of story 1 first";
+                                        : "an array of " + Counted(n - 1, "object", "objects") +
+                                              ", one per floor, the floor on top of story 1 first";
         ArrayOf(*floors, "floors", static_cast<std::size_t>(n - 1), rule);
     }
     for (int k = 1; k <= n - 1; ++k) {

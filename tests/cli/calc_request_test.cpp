@@ -59,7 +59,7 @@ const std::vector<PatchCase> kPatchCases = {
     {"finish not a text", "/roof/finish", "2", "roof.finish", {"not a roof finish"}},
     {"special load negative", "/roof/specialLoad", "-1", "roof.specialLoad", {"at least 0 (kg/m2)"}},
     {"special load as text", "/floors/0/specialLoad", R"("150")", "floors[0].specialLoad", {"at least 0"}},
-    {"too many floors", "/floors/1", "{}", "floors", {"array of 1 objects", "got 2 entries"}},
+    {"too many floors", "/floors/1", "{}", "floors", {"array of 1 object,", "got 2 entries"}},
     {"floor not an object", "/floors/0", "[]", "floors[0]", {"object"}},
     {"roof finish on a floor", "/floors/0/finish", R"("折版・ルーフデッキ等")", "floors[0].finish",
      {"not a floor finish", R"j("ＡＬＣ版・木造床組", "デッキPL (コンクリート50mm)")j"}},
