@@ -204,7 +204,8 @@ std::vector<std::int16_t> Sections(const Json& object, std::string_view key, int
     if (value == nullptr) return rows;
     const std::string path(key);
     ArrayOf(*value, path, static_cast<std::size_t>(n),
-            "an array of " + Counted(n, "integer", "integers") + " from 1 to 42, one catalogue row per story, story 1 first");
+            "an array of " + Counted(n, "integer", "integers") +
+                " from 1 to 42, one catalogue row per story, story 1 first");
     for (std::size_t i = 0; i < value->size(); ++i) {
         rows.push_back(static_cast<std::int16_t>(Integer((*value)[i], ElementPath(path, i), kSectionRule)));
     }
