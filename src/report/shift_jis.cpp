@@ -1,0 +1,120 @@
+// UTF-8 to code page 932 through iconv, line by line, with the width of every line checked.
+#include "report/shift_jis.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+#include "report/display_width.h"
+
+namespace tavro {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// One iconv descriptor per thread, opened on first use.
+class Converter {
+public:
+    Converter() : descriptor_(iconv_open("CP932", "UTF-8")), openError_(errno) {}
+    ~Converter()
+    {
+        if (IsOpen()) iconv_close(descriptor_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
+    int OpenError() const { return openError_; }
+
+    // Converts text into out[0..capacity); the number of bytes written, or -1.
+    std::ptrdiff_t Convert(std::string_view text, char* out, std::size_t capacity)
+    {
+        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(text.data());
+        std::size_t inLeft = text.size();
+        char* next = out;
+        std::size_t outLeft = capacity;
+        if (iconv(descriptor_, &in, &inLeft, &next, &outLeft) == static_cast<std::size_t>(-1)) return -1;
+        if (iconv(descriptor_, nullptr, nullptr, &next, &outLeft) == static_cast<std::size_t>(-1)) return -1;
+        return next - out;
+    }
+
+private:
+    iconv_t descriptor_;
+    int openError_;
+};
+
+Converter& ThreadConverter()
+{
+    thread_local Converter converter;
+    return converter;
+}
+
+std::string CodePointText(char32_t codePoint)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+    return text;
+}
+
+// Why line (1-based number) cannot be written: the first character that does not fit.
+std::string LineFault(Converter& converter, std::string_view line, std::size_t number)
+{
+    const std::string where = "line " + std::to_string(number) + ": ";
+    for (std::size_t at = 0; at < line.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = DecodeUtf8Character(line.substr(at), codePoint);
+        if (length == 0) return where + "byte " + std::to_string(at + 1) + " is not UTF-8";
+        const std::string_view character = line.substr(at, length);
+        char encoded[8];
+        const std::ptrdiff_t written = converter.Convert(character, encoded, sizeof encoded);
+        if (written < 0) {
+            return where + "\"" + std::string(character) + "\" (" + CodePointText(codePoint) +
+                   ") cannot be written in Shift-JIS";
+        }
+        if (static_cast<std::size_t>(written) != CharacterWidth(codePoint)) {
+            return where + "\"" + std::string(character) + "\" (" + CodePointText(codePoint) +
+                   ") has no Shift-JIS form of its display width";
+        }
+        at += length;
+    }
+    return where + "cannot be written in Shift-JIS";
+}
+
+}  // namespace
+
+ShiftJisText EncodeShiftJis(std::span<const std::string> lines)
+{
+    ShiftJisText result;
+    Converter& converter = ThreadConverter();
+    if (!converter.IsOpen()) {
+        result.reason = "no Shift-JIS (CP932) converter: " + std::generic_category().message(converter.OpenError());
+        return result;
+    }
+    // Code page 932 never needs more bytes than UTF-8 for the same text.
+    std::size_t capacity = 0;
+    for (const std::string& line : lines) capacity += line.size() + kLineEnd.size();
+    result.bytes.resize(capacity);
+
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::ptrdiff_t written = converter.Convert(line, result.bytes.data() + used, capacity - used);
+        if (written < 0 || static_cast<std::size_t>(written) != DisplayWidth(line)) {
+            result.reason = LineFault(converter, line, i + 1);
+            result.bytes.clear();
+            return result;
+        }
+        used += static_cast<std::size_t>(written);
+        result.bytes.replace(used, kLineEnd.size(), kLineEnd);
+        used += kLineEnd.size();
+    }
+    result.bytes.resize(used);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace tavro

@@ -1,0 +1,27 @@
+// Sheet, encoding and the one-piece write put together.
+#include "report/text_report.h"
+
+#include "report/result_sheet.h"
+
+namespace tavro {
+
+ShiftJisText EncodeResultSheet(DesignState& state)
+{
+    SheetLines sheet;
+    BuildResultSheet(state, sheet);
+    return EncodeShiftJis(sheet.Lines());
+}
+
+FileWriteResult WriteTextReport(DesignState& state, const std::filesystem::path& path)
+{
+    const ShiftJisText text = EncodeResultSheet(state);
+    if (!text.ok) {
+        FileWriteResult refused;
+        refused.path = path.string();
+        refused.reason = text.reason;
+        return refused;
+    }
+    return WriteWholeFile(path, text.bytes);
+}
+
+}  // namespace tavro
