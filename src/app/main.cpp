@@ -1,0 +1,26 @@
+// The desktop program tavro_k9: one running copy, opening on the start screen.
+#include <QApplication>
+
+#include "platform/message_boxes.h"
+#include "platform/single_instance.h"
+#include "ui/app_context.h"
+#include "ui/application_setup.h"
+#include "ui/modal_runner.h"
+#include "ui/screen_names.h"
+
+int main(int argc, char** argv)
+{
+    // A second start while the program runs ends here, silently, before any window exists.
+    tavro::SingleInstanceLock lock("tavro_k9.lock");
+    if (!lock.TryAcquire()) return 0;
+
+    QApplication app(argc, argv);
+    tavro::ConfigureApplication(app);
+
+    tavro::QtMessageBoxes messages;
+    tavro::EventLoopModalRunner modalRunner;
+    tavro::AppContext context(tavro::Platform{.messages = &messages}, modalRunner);
+    context.quit = [] { QCoreApplication::exit(0); };
+    context.screens.Show(tavro::screens::kStart);
+    return app.exec();
+}

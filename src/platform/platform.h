@@ -1,0 +1,16 @@
+// What the screens ask of the operating system, gathered in one place. The program fills
+// it with the real services, tests with recording ones. Members are not owned; a member
+// left null means "not available" and the screen asking for it skips the step.
+#pragma once
+
+#include "platform/message_boxes.h"
+
+namespace tavro {
+
+struct Platform {
+    MessageBoxes* messages = nullptr;
+    // Later services (help viewer, editor launch, printers, clock) join here as pointers
+    // to small interfaces of their own in src/platform/.
+};
+
+}  // namespace tavro

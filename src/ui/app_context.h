@@ -1,0 +1,34 @@
+// The application object of one run: the one design state, the OS services and the
+// screens. Screens get it by reference; tests make a fresh one per test.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "model/design_state.h"
+#include "platform/platform.h"
+#include "ui/screen_manager.h"
+
+namespace tavro {
+
+class ModalRunner;
+
+struct AppContext {
+    AppContext(Platform services, ModalRunner& modalRunner);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    // Ends the program at once: runs the end steps (closing an open report channel and
+    // the like), discards every screen without asking any of them, then quits.
+    void EndProgram();
+
+    DesignState state;
+    Platform platform;
+    ScreenManager screens;
+    std::vector<std::function<void()>> atProgramEnd;  // run by EndProgram, each under the fault rule
+    std::function<void()> quit;                       // leaves the event loop; the program sets it
+    bool programEnded = false;
+};
+
+}  // namespace tavro

@@ -1,0 +1,19 @@
+// Toolkit settings of the program.
+#include "ui/application_setup.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/fonts.h"
+
+namespace tavro {
+
+void ConfigureApplication(QApplication& app)
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    QApplication::setFont(MakeFont({}, {}));
+    QApplication::setApplicationName(QStringLiteral("tavro_k9"));
+    app.setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace tavro

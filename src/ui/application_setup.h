@@ -1,0 +1,12 @@
+// Settings of the toolkit that every run of the screens needs (the program and the tests):
+// a style that honours the designed colours, the Japanese default face, and no automatic
+// quit when windows close (the program ends only through the start screen).
+#pragma once
+
+class QApplication;
+
+namespace tavro {
+
+void ConfigureApplication(QApplication& app);
+
+}  // namespace tavro

@@ -1,0 +1,179 @@
+// Creation of the controls of a layout table.
+#include "ui/control_factory.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/fonts.h"
+#include "ui/wrap_button.h"
+
+namespace tavro {
+namespace {
+
+QColor ToColor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+QRect ToPixels(const UnitRect& r)
+{
+    return QRect(UnitsToPixels(r.left), UnitsToPixels(r.top), std::max(1, UnitsToPixels(r.width)),
+                 std::max(1, UnitsToPixels(r.height)));
+}
+
+// A line's rect holds its end points; the widget is a thin bar centred on the line.
+QRect LineGeometry(const ControlSpec& spec)
+{
+    const int x1 = UnitsToPixels(spec.rect.left), y1 = UnitsToPixels(spec.rect.top);
+    const int x2 = UnitsToPixels(spec.rect.width), y2 = UnitsToPixels(spec.rect.height);
+    const int w = std::max(1, spec.lineWidth);
+    const int half = w / 2;
+    if (y1 == y2) return QRect(std::min(x1, x2), y1 - half, std::abs(x2 - x1) + 1, w);
+    return QRect(x1 - half, std::min(y1, y2), w, std::abs(y2 - y1) + 1);
+}
+
+void Paint(QWidget& w, QPalette::ColorRole backRole, QPalette::ColorRole foreRole, const std::optional<Rgb>& back,
+           const std::optional<Rgb>& fore, bool fillBackground)
+{
+    QPalette palette = w.palette();
+    if (back) palette.setColor(backRole, ToColor(*back));
+    if (fore) palette.setColor(foreRole, ToColor(*fore));
+    w.setPalette(palette);
+    w.setAutoFillBackground(fillBackground && back.has_value());
+}
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
+{
+    const QString caption = QString::fromStdString(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Paint(*label, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, !spec.transparent);
+        return label;
+    }
+    case ControlKind::Button: {
+        auto* button = new WrapButton(caption, parent);
+        button->setAutoDefault(true);  // Enter presses the button that has the focus
+        Paint(*button, QPalette::Button, QPalette::ButtonText, spec.back, spec.fore, false);
+        return button;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(caption, parent);
+        box->setReadOnly(spec.readOnly);
+        box->setFrame(spec.border);
+        Paint(*box, QPalette::Base, QPalette::Text, spec.back, spec.fore, false);
+        return box;
+    }
+    case ControlKind::MultiLineText: {
+        auto* box = new QPlainTextEdit(caption, parent);
+        box->setReadOnly(spec.readOnly);
+        if (!spec.border) box->setFrameShape(QFrame::NoFrame);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Paint(*box, QPalette::Base, QPalette::Text, spec.back, spec.fore, false);
+        return box;
+    }
+    case ControlKind::EditCombo:
+    case ControlKind::ListCombo: {
+        auto* combo = new QComboBox(parent);
+        if (spec.kind == ControlKind::EditCombo) {
+            combo->setEditable(true);
+            // Typed text never counts as a choice of a list item.
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            combo->setEditText(caption);
+        }
+        Paint(*combo, QPalette::Button, QPalette::ButtonText, spec.back, spec.fore, false);
+        if (spec.back) {
+            QPalette palette = combo->palette();
+            palette.setColor(QPalette::Base, ToColor(*spec.back));
+            combo->setPalette(palette);
+        }
+        return combo;
+    }
+    case ControlKind::Option: {
+        auto* option = new QRadioButton(caption, parent);
+        option->setChecked(spec.selected);
+        Paint(*option, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, true);
+        return option;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(caption, parent);
+        Paint(*frame, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, true);
+        return frame;
+    }
+    case ControlKind::Line: {
+        auto* line = new QWidget(parent);
+        const std::optional<Rgb> ink = spec.fore ? spec.fore : std::optional<Rgb>(Rgb{0, 0, 0});
+        Paint(*line, QPalette::Window, QPalette::WindowText, ink, std::nullopt, true);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return line;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(parent);
+        Paint(*picture, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, true);
+        return picture;
+    }
+    }
+    return new QWidget(parent);
+}
+
+bool TakesFocus(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::TextBox:
+    case ControlKind::MultiLineText:
+    case ControlKind::EditCombo:
+    case ControlKind::ListCombo:
+    case ControlKind::Option: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+int UnitsToPixels(int units) { return static_cast<int>(std::lround(units / kUnitsPerPixel)); }
+
+void BuildScreenWindow(QWidget& window, const ScreenLayout& layout)
+{
+    window.setObjectName(QString::fromStdString(layout.name));
+    window.setWindowTitle(QString::fromStdString(layout.caption));
+    window.setFixedSize(UnitsToPixels(layout.clientWidth), UnitsToPixels(layout.clientHeight));
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, ToColor(layout.back));
+    if (layout.fore) palette.setColor(QPalette::WindowText, ToColor(*layout.fore));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setFont(MakeFont({}, layout.font));
+
+    for (const ControlSpec& spec : layout.controls) {
+        QWidget* parent = &window;
+        if (!spec.parent.empty()) {
+            if (auto* frame = window.findChild<QWidget*>(QString::fromStdString(spec.parent))) parent = frame;
+        }
+        QWidget* control = MakeControl(spec, parent);
+        control->setObjectName(QString::fromStdString(spec.name));
+        control->setFont(MakeFont(spec.font, layout.font));
+        control->setGeometry(spec.kind == ControlKind::Line ? LineGeometry(spec) : ToPixels(spec.rect));
+        control->setFocusPolicy(TakesFocus(spec.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        // Hidden children of a window that is not shown yet stay hidden when it is shown.
+        control->setVisible(spec.visible);
+    }
+
+    QWidget* previous = nullptr;
+    for (const std::string& name : layout.tabOrder) {
+        QWidget* control = window.findChild<QWidget*>(QString::fromStdString(name));
+        if (!control) continue;
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+}  // namespace tavro

@@ -1,0 +1,140 @@
+// Screen states, modal showing and activation tracking.
+#include "ui/screen_manager.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "ui/fault_rule.h"
+#include "ui/modal_runner.h"
+#include "ui/screen_registry.h"
+
+namespace tavro {
+
+ScreenManager::ScreenManager(AppContext& context, ModalRunner& modalRunner)
+    : context_(context), modalRunner_(modalRunner)
+{
+}
+
+ScreenManager::~ScreenManager()
+{
+    for (auto& [name, screen] : loaded_) delete screen.data();
+}
+
+Screen* ScreenManager::Find(const QString& name) const
+{
+    const auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second.data();
+}
+
+Screen* ScreenManager::Get(const QString& name)
+{
+    if (Screen* screen = Find(name)) return screen;
+    const ScreenFactory factory = FindScreenFactory(name);
+    if (!factory) return nullptr;
+    std::unique_ptr<Screen> made;
+    RunStep([&] { made = factory(context_); });
+    if (!made) return nullptr;
+    Screen* screen = made.release();
+    loaded_[name] = screen;
+    RunStep([screen] { screen->OnLoad(); });
+    return Find(name);  // OnLoad may have unloaded it again
+}
+
+bool ScreenManager::IsShown(const QString& name) const
+{
+    const Screen* screen = Find(name);
+    return screen && screen->isVisible();
+}
+
+Screen* ScreenManager::ShowWith(const QString& name, Qt::WindowModality modality)
+{
+    Screen* screen = Get(name);
+    if (!screen) return nullptr;
+    if (!screen->isVisible()) screen->setWindowModality(modality);  // takes effect on showing
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    if (lastActive_ != name) Activate(*screen);
+    return Find(name);  // the activation may have unloaded it
+}
+
+void ScreenManager::Show(const QString& name) { ShowWith(name, Qt::NonModal); }
+
+void ScreenManager::ShowModal(const QString& name)
+{
+    Screen* screen = ShowWith(name, Qt::ApplicationModal);
+    if (screen && screen->isVisible()) modalRunner_.Wait(*screen, name);
+}
+
+void ScreenManager::Hide(const QString& name)
+{
+    Screen* screen = Find(name);
+    if (!screen) return;
+    screen->hide();
+    ForgetActive(name);
+}
+
+void ScreenManager::Unload(const QString& name)
+{
+    Screen* screen = Find(name);
+    loaded_.erase(name);
+    if (!screen) return;
+    // The screen's own handler may still be running: delete it once control is back in
+    // the event loop. Until then it is hidden and no longer known under its name.
+    screen->hide();
+    ForgetActive(name);
+    std::erase(activeHistory_, name);
+    screen->deleteLater();
+}
+
+void ScreenManager::UnloadAll()
+{
+    auto loaded = std::move(loaded_);
+    loaded_.clear();
+    for (auto& [name, screen] : loaded) {
+        if (!screen) continue;
+        screen->hide();
+        screen->deleteLater();
+    }
+    activeHistory_.clear();
+    lastActive_.clear();
+}
+
+void ScreenManager::Activate(Screen& screen)
+{
+    lastActive_ = screen.name();
+    std::erase(activeHistory_, lastActive_);
+    activeHistory_.push_back(lastActive_);
+    QPointer<Screen> guard(&screen);
+    RunStep([&] {
+        if (guard) guard->OnActivate();
+    });
+}
+
+void ScreenManager::ForgetActive(const QString& name)
+{
+    if (lastActive_ != name) return;
+    lastActive_.clear();
+    // The most recently active screen still on view comes forward again.
+    for (auto it = activeHistory_.rbegin(); it != activeHistory_.rend(); ++it) {
+        if (*it == name) continue;
+        Screen* screen = Find(*it);
+        if (screen && screen->isVisible()) {
+            screen->activateWindow();
+            Activate(*screen);
+            return;
+        }
+    }
+}
+
+void ScreenManager::NoteWindowActivated(Screen& screen)
+{
+    const QString name = screen.name();
+    if (name == lastActive_ || !screen.isVisible() || Find(name) != &screen) return;
+    // While a modal screen is up, no other screen of the program can become active.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != &screen) return;
+    Activate(screen);
+}
+
+}  // namespace tavro

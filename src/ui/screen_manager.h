@@ -1,0 +1,71 @@
+// The screens of the run and their states: not loaded, loaded and hidden, shown (modeless
+// or modal). Referring to a screen (Get, Control) loads it; Unload discards it, so the next
+// reference builds it afresh from its layout table.
+//
+// Activation: a screen's OnActivate runs when the program shows it or the user returns to
+// it from another screen of the program; never on a return from a message box. The
+// manager remembers the last active screen: a raw window activation counts only when it
+// names a different, shown screen while no other modal screen is up. When the program
+// hides or unloads the active screen, the most recently active screen still on view
+// becomes active again (as the window system would bring it forward).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "ui/screen.h"
+
+namespace tavro {
+
+class ModalRunner;
+struct AppContext;
+
+class ScreenManager {
+public:
+    ScreenManager(AppContext& context, ModalRunner& modalRunner);
+    ~ScreenManager();
+    ScreenManager(const ScreenManager&) = delete;
+    ScreenManager& operator=(const ScreenManager&) = delete;
+
+    // The loaded screen, loading it first when needed; nullptr for an unknown name.
+    Screen* Get(const QString& name);
+    // The loaded screen or nullptr; never loads.
+    Screen* Find(const QString& name) const;
+
+    // A control of a screen (loading the screen first), or nullptr.
+    template <typename T = QWidget>
+    T* Control(const QString& screenName, const QString& controlName)
+    {
+        Screen* screen = Get(screenName);
+        return screen ? screen->Control<T>(controlName) : nullptr;
+    }
+
+    bool IsLoaded(const QString& name) const { return Find(name) != nullptr; }
+    bool IsShown(const QString& name) const;
+
+    void Show(const QString& name);       // modeless; the caller goes on at once
+    void ShowModal(const QString& name);  // returns when the screen is hidden or unloaded
+    void Hide(const QString& name);
+    void Unload(const QString& name);
+    void UnloadAll();
+
+    QString lastActive() const { return lastActive_; }
+
+    // Called by a screen when its window became the active window.
+    void NoteWindowActivated(Screen& screen);
+
+private:
+    Screen* ShowWith(const QString& name, Qt::WindowModality modality);
+    void Activate(Screen& screen);
+    void ForgetActive(const QString& name);
+
+    AppContext& context_;
+    ModalRunner& modalRunner_;
+    std::map<QString, QPointer<Screen>> loaded_;
+    QString lastActive_;
+    std::vector<QString> activeHistory_;  // most recent last; screens once active
+};
+
+}  // namespace tavro

@@ -1,0 +1,19 @@
+// A command button whose caption wraps at blanks within the button's width, the way the
+// designed captions expect (e.g. "  TAVRO-K9" and "仮定断面計算" on two lines).
+#pragma once
+
+#include <QPushButton>
+
+namespace tavro {
+
+class WrapButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tavro

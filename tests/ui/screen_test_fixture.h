@@ -1,0 +1,131 @@
+// Fixture of the screen tests: a fresh application context per test with recorded message
+// boxes and modal shows, and helpers that act as a user would (click what is on view,
+// press keys on the focused control) and look at what a user sees.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QCloseEvent>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <memory>
+
+#include "platform/message_boxes.h"
+#include "ui/app_context.h"
+#include "ui/modal_runner.h"
+#include "ui/screen_names.h"
+
+namespace tavro::test {
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        context = std::make_unique<AppContext>(Platform{.messages = &messages}, modal);
+        context->quit = [this] { ++quitCalls; };
+    }
+
+    void TearDown() override
+    {
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Starts the program as main does: the start screen shown.
+    void Start() { context->screens.Show(screens::kStart); }
+
+    Screen* LoadedScreen(const QString& name) const { return context->screens.Find(name); }
+
+    bool Shown(const QString& name) const { return context->screens.IsShown(name); }
+
+    // The control of a loaded screen; fails the test when there is none.
+    template <typename T = QWidget>
+    T* Control(const QString& screen, const QString& name) const
+    {
+        Screen* s = context->screens.Find(screen);
+        T* control = s ? s->Control<T>(name) : nullptr;
+        EXPECT_NE(control, nullptr) << "no control " << name.toStdString() << " on " << screen.toStdString();
+        return control;
+    }
+
+    // On view: the screen is shown and the control is not hidden.
+    bool OnView(const QString& screen, const QString& name) const
+    {
+        QWidget* control = Control(screen, name);
+        return control && Shown(screen) && control->isVisible();
+    }
+
+    // A mouse click on a button the user can see; fails the test when it is not on view.
+    void Click(const QString& screen, const QString& name)
+    {
+        auto* button = Control<QAbstractButton>(screen, name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(OnView(screen, name)) << name.toStdString() << " on " << screen.toStdString() << " is not on view";
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+
+    // A key pressed while the screen is the active window: it goes to the focused control.
+    void Key(const QString& screen, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Screen* s = LoadedScreen(screen);
+        ASSERT_NE(s, nullptr);
+        QWidget* target = s->focusWidget() ? s->focusWidget() : s;
+        QTest::keyClick(target, key, modifiers);
+        Settle();
+    }
+
+    // Text typed into a box, after putting the focus there.
+    void Type(const QString& screen, const QString& name, const QString& text)
+    {
+        auto* box = Control<QLineEdit>(screen, name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(box, text);
+    }
+
+    // A choice of a list item, as with the mouse in the open list.
+    void Choose(const QString& screen, const QString& name, const QString& item)
+    {
+        auto* combo = Control<QComboBox>(screen, name);
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(item, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << item.toStdString() << " is not in the list of " << name.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        Settle();
+    }
+
+    // A close asked through the window frame (close box, system menu, Alt+F4): the
+    // window system delivers it as a spontaneous close event.
+    void FrameClose(const QString& screen)
+    {
+        Screen* s = LoadedScreen(screen);
+        ASSERT_NE(s, nullptr);
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(s, &close);  // sendEvent would clear the spontaneous mark
+        if (close.isAccepted()) s->hide();
+        Settle();
+    }
+
+    // Lets queued window-system events (activation, focus) arrive.
+    static void Settle() { QCoreApplication::processEvents(); }
+
+    QString FocusName(const QString& screen) const
+    {
+        Screen* s = LoadedScreen(screen);
+        return s && s->focusWidget() ? s->focusWidget()->objectName() : QString();
+    }
+
+    RecordingMessageBoxes messages;
+    ImmediateModalRunner modal;
+    std::unique_ptr<AppContext> context;
+    int quitCalls = 0;
+};
+
+}  // namespace tavro::test
