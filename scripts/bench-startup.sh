@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Desktop start-up: wall time from process start until the start screen is shown (the program
+# quits right after it with TAVRO_EXIT_AFTER_SHOW=1), and peak memory (maximum resident set
+# size), of tavro_k9 beside a bare Qt window built by the same CMake (bench/bare_qt_window.cpp),
+# both on the offscreen platform. Targets: both ratios under 1.2.
+# Usage: scripts/bench-startup.sh [runs]   (default 30; TAVRO_BENCH_BUILD: build folder, default build-bench)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/bench-common.sh"
+build=${TAVRO_BENCH_BUILD:-$root/build-bench}
+runs=${1:-30}
+
+cmake -S "$root" -B "$build" -DTAVRO_WITH_SCREENS=ON -DTAVRO_WITH_TESTS=OFF >/dev/null
+cmake --build "$build" -j"${TAVRO_JOBS:-2}" --target tavro_k9 tavro_bare_qt_window >/dev/null
+
+# A private runtime folder: a copy of the program running elsewhere must not hold the lock.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen TAVRO_EXIT_AFTER_SHOW=1
+
+program=("$build/bin/tavro_k9")
+bare=("$build/bin/tavro_bare_qt_window")
+for p in "${program[0]}" "${bare[0]}"; do
+  if ! timeout 20 "$p" >/dev/null 2>&1; then
+    echo "$(basename "$p") did not quit by itself after showing its first window" \
+         "(is TAVRO_EXIT_AFTER_SHOW=1 honoured?)" >&2
+    exit 2
+  fi
+done
+
+# peak_kb COMMAND...: the largest maximum resident set size of five runs, in KiB.
+peak_kb() {
+  local i best=0 kb
+  for i in 1 2 3 4 5; do
+    kb=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)
+    [ "$kb" -gt "$best" ] && best=$kb
+  done
+  echo "$best"
+}
+
+program_ms=$(mean_ms "$runs" "${program[@]}")
+bare_ms=$(mean_ms "$runs" "${bare[@]}")
+echo "start-up: tavro_k9 ${program_ms} ms, bare window ${bare_ms} ms ($runs runs each)"
+ratio "$program_ms" "$bare_ms" 1.2
+program_kb=$(peak_kb "${program[@]}")
+bare_kb=$(peak_kb "${bare[@]}")
+echo "peak memory: tavro_k9 ${program_kb} KiB, bare window ${bare_kb} KiB"
+ratio "$program_kb" "$bare_kb" 1.2
