@@ -4,6 +4,12 @@
 #include "report/number_pattern.h"
 
 namespace tavro {
+namespace {
+
+// Room for the widest usual line (margin, frame and a designation in UTF-8) in one allocation.
+constexpr std::size_t kLineCapacity = 96;
+
+}  // namespace
 
 void SheetLines::Text(const std::string* text)
 {
@@ -28,7 +34,7 @@ std::vector<std::string> SheetLines::TakeLines()
 
 std::string& SheetLines::NewLine()
 {
-    if (used_ == lines_.size()) lines_.emplace_back();
+    if (used_ == lines_.size()) lines_.emplace_back().reserve(kLineCapacity);
     std::string& line = lines_[used_++];
     line.clear();
     return line;

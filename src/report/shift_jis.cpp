@@ -84,6 +84,32 @@ std::string LineFault(Converter& converter, std::string_view line, std::size_t n
     return where + "cannot be written in Shift-JIS";
 }
 
+// Encodes line into out (room enough), copying ASCII runs as they are and handing only the
+// other runs to iconv; the number of bytes written, or -1 when a run cannot be written in
+// Shift-JIS at its display width.
+std::ptrdiff_t EncodeLine(Converter& converter, std::string_view line, char* out, std::size_t capacity)
+{
+    char* next = out;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        std::size_t end = at;
+        const bool ascii = static_cast<unsigned char>(line[at]) < 0x80;
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) < 0x80) == ascii) ++end;
+        const std::string_view run = line.substr(at, end - at);
+        const auto room = capacity - static_cast<std::size_t>(next - out);
+        if (ascii) {
+            run.copy(next, run.size());
+            next += run.size();
+        } else {
+            const std::ptrdiff_t written = converter.Convert(run, next, room);
+            if (written < 0 || static_cast<std::size_t>(written) != DisplayWidth(run)) return -1;
+            next += written;
+        }
+        at = end;
+    }
+    return next - out;
+}
+
 }  // namespace
 
 ShiftJisText EncodeShiftJis(std::span<const std::string> lines)
@@ -99,17 +125,17 @@ ShiftJisText EncodeShiftJis(std::span<const std::string> lines)
     for (const std::string& line : lines) capacity += line.size() + kLineEnd.size();
     result.bytes.resize(capacity);
 
+    char* const start = result.bytes.data();
     std::size_t used = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const std::ptrdiff_t written = converter.Convert(line, result.bytes.data() + used, capacity - used);
-        if (written < 0 || static_cast<std::size_t>(written) != DisplayWidth(line)) {
-            result.reason = LineFault(converter, line, i + 1);
+        const std::ptrdiff_t written = EncodeLine(converter, lines[i], start + used, capacity - used);
+        if (written < 0) {
+            result.reason = LineFault(converter, lines[i], i + 1);
             result.bytes.clear();
             return result;
         }
         used += static_cast<std::size_t>(written);
-        result.bytes.replace(used, kLineEnd.size(), kLineEnd);
+        kLineEnd.copy(start + used, kLineEnd.size());
         used += kLineEnd.size();
     }
     result.bytes.resize(used);

@@ -7,7 +7,7 @@ namespace tavro {
 
 ShiftJisText EncodeResultSheet(DesignState& state)
 {
-    SheetLines sheet;
+    thread_local SheetLines sheet;  // its line storage is reused from one sheet to the next
     BuildResultSheet(state, sheet);
     return EncodeShiftJis(sheet.Lines());
 }
