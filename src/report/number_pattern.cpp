@@ -87,7 +87,10 @@ bool AppendPattern(std::string& out, std::string_view pattern, double value)
     std::array<char, kExpansionCapacity> text;
     const auto [last, error] =
         std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, precision);
-    if (error != std::errc{}) return false;  // cannot happen for a finite double
+    if (error != std::errc{}) {  // more decimals than any double has digits for
+        out.resize(out.size() - field.begin);
+        return false;
+    }
     const std::string_view expansion(text.data(), static_cast<std::size_t>(last - text.data()));
     const std::size_t point = expansion.find('.');
     const std::string_view integerDigits = expansion.substr(0, point);

@@ -11,7 +11,8 @@
 namespace tavro {
 
 // Appends value formatted by pattern to out. A value that is not finite (infinity, NaN) has
-// no text: out is left as it was and the result is false.
+// no text, nor has a pattern with more than about 1500 decimals: out is left as it was and
+// the result is false.
 bool AppendPattern(std::string& out, std::string_view pattern, double value);
 
 // value formatted by pattern, or no value when value is not finite.

@@ -73,7 +73,7 @@ TEST(NumberPattern, GivesTheResultsOfTheTable)
     }
 }
 
-TEST(NumberPattern, NonFiniteValuesHaveNoText)
+TEST(NumberPattern, NonFiniteValuesAndEndlessDecimalsHaveNoText)
 {
     const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity()};
@@ -84,6 +84,9 @@ TEST(NumberPattern, NonFiniteValuesHaveNoText)
         EXPECT_FALSE(AppendPattern(line, "000", value));
         EXPECT_EQ(line, "kept");
     }
+    std::string line = "kept";
+    EXPECT_FALSE(AppendPattern(line, "x0." + std::string(2000, '0'), 1.5));
+    EXPECT_EQ(line, "kept");
 }
 
 }  // namespace
