@@ -112,45 +112,97 @@ TEST(CheckSections, JointWorkedExample)
 }
 
 // The last bits depend on the order of the operations, written here as the sheet writes it.
+// Girders in rows 13 (Ix 11100, Zp 716) and 7 (Ix 3540), columns in rows 17 (I 29800,
+// Zp 1990, A 158.5) and 9 (I 4980, Zp 601, A 86.5), BCR295; the two sets of dimensions
+// between them tell every other order of the same operations apart.
+struct OrderCase {
+    double L, B, H1, H2, M1, M2, q1, qR;
+};
+
+const OrderCase kOrderCases[] = {
+    {5.45, 8.45, 3.99, 4.04, 10.862, 14.431, 0.827, 0.732},
+    {5.51, 8.64, 3.49, 3.82, 13.762, 11.443, 0.486, 0.438},
+};
+
 TEST(CheckSections, KeepsTheSheetsOrderOfOperations)
 {
-    for (std::int16_t base : {kPinBase, kFixedBase}) {
-        SCOPED_TRACE(base == kPinBase ? "pinned" : "fixed");
-        DesignState s = ExampleState(2, base);
-        const double L = 6.1, B = 5.3, H1 = 3.65, H2 = 2.95, M1 = 9.37, M2 = 4.61, q1 = 0.523, qR = 0.431;
-        s.spanCalcDirection = L;
-        s.spanShortDirection = B;
-        s.storyHeights[1] = H1;
-        s.storyHeights[2] = H2;
-        s.storyShearMoments[1] = M1;
-        s.storyShearMoments[2] = M2;
-        s.floorSeismicLoads[1] = q1;
-        s.roofLoads[1] = qR;
-        s.columnGradeChoice = 1;
-        s.girderSectionIndex[1] = 13;  // Ix 11100, Zp 716
-        s.girderSectionIndex[2] = 7;   // Ix 3540
-        s.columnSectionIndex[1] = 17;  // I 29800, Zp 1990, A 158.5
-        s.columnSectionIndex[2] = 9;   // I 4980, Zp 601, A 86.5
+    for (const OrderCase& c : kOrderCases) {
+        for (std::int16_t base : {kPinBase, kFixedBase}) {
+            SCOPED_TRACE(std::string(base == kPinBase ? "pinned" : "fixed") + ", L = " + std::to_string(c.L));
+            DesignState s = ExampleState(2, base);
+            const double L = c.L, B = c.B, H1 = c.H1, H2 = c.H2, M1 = c.M1, M2 = c.M2;
+            s.spanCalcDirection = L;
+            s.spanShortDirection = B;
+            s.storyHeights[1] = H1;
+            s.storyHeights[2] = H2;
+            s.storyShearMoments[1] = M1;
+            s.storyShearMoments[2] = M2;
+            s.floorSeismicLoads[1] = c.q1;
+            s.roofLoads[1] = c.qR;
+            s.columnGradeChoice = 1;
+            s.girderSectionIndex[1] = 13;
+            s.girderSectionIndex[2] = 7;
+            s.columnSectionIndex[1] = 17;
+            s.columnSectionIndex[2] = 9;
+            CheckSections(s);
+
+            const double drift2 = 1 / (1.6 * L * M2 / (3540.0 + 11100) + 0.4 * H2 * M2 / 4980);
+            const double termA = base == kFixedBase ? 1.26 * 29800 + 2.52 * 11100 * H1 / L : 0.8 * L * M1 / 11100;
+            const double termB =
+                base == kFixedBase ? 2 * M1 * H1 + M1 * 11100 * H1 * H1 / (L * 29800) : 1.6 * H1 * M1 / 29800;
+            const double drift1 = base == kFixedBase ? termA / termB : 1 / (termA + termB);
+            EXPECT_EQ(s.storyDriftInverse[2], drift2);
+            EXPECT_EQ(s.driftTermA, termA);
+            EXPECT_EQ(s.driftTermB, termB);
+            EXPECT_EQ(s.storyDriftInverse[1], drift1);
+            const double mean = (0.00001 + drift1 + drift2) / 2;
+            EXPECT_EQ(s.stiffnessRatio[1], drift1 / mean);
+            EXPECT_EQ(s.stiffnessRatio[2], drift2 / mean);
+
+            const double w2 = L * c.qR * B + 2 * (0.1 * B * H2);
+            const double w1 = L * c.q1 * B + 2 * (0.1 * B * H1);
+            EXPECT_EQ(s.levelWeights[2], w2);
+            EXPECT_EQ(s.levelWeights[1], w1);
+            auto reduction = [](double n) { return n <= 0.5 ? 1 - 4 * n * n / 3 : 4 * (1 - n) / 3; };
+            const double mu = reduction(w2 / (3.001 * 86.5)) * 3.001 * 601 / 100;
+            const double ml = reduction((w2 + w1) / (3.001 * 158.5)) * 3.001 * 1990 / 100;
+            const double mg = 2.401 * 716 / 100;
+            EXPECT_EQ(s.upperColumnPlasticMoment, mu);
+            EXPECT_EQ(s.lowerColumnPlasticMoment, ml);
+            EXPECT_EQ(s.columnGirderStrengthRatio[1], (mu + ml) / (mg + mg));
+        }
+    }
+}
+
+// The plastic moment of a column falls with its axial-force ratio, on two curves that meet at
+// 0.5 (which takes the first) and without a floor above a ratio of 1.
+TEST(CheckSections, AxialForceReducesTheColumnsPlasticMoment)
+{
+    struct Case {
+        double ratio;
+        double reduction;
+    };
+    const Case cases[] = {{0.25, 11.0 / 12}, {0.5, 1 - 4 * 0.5 * 0.5 / 3}, {0.75, 1.0 / 3}, {1.5, -2.0 / 3}};
+    ASSERT_NE(1 - 4 * 0.5 * 0.5 / 3, 4 * (1 - 0.5) / 3) << "the two curves must differ in the last bit at 0.5";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("axial-force ratio " + std::to_string(c.ratio));
+        DesignState s = ExampleState(2);
+        s.columnArea[kColumnRow] = 1;  // made to measure below
         CheckSections(s);
-
-        const double drift2 = 1 / (1.6 * L * M2 / (3540.0 + 11100) + 0.4 * H2 * M2 / 4980);
-        const double drift1 = base == kFixedBase
-                                  ? (1.26 * 29800 + 2.52 * 11100 * H1 / L) /
-                                        (2 * M1 * H1 + M1 * 11100 * H1 * H1 / (L * 29800))
-                                  : 1 / (0.8 * L * M1 / 11100 + 1.6 * H1 * M1 / 29800);
-        EXPECT_EQ(s.storyDriftInverse[2], drift2);
-        EXPECT_EQ(s.storyDriftInverse[1], drift1);
-        const double mean = (0.00001 + drift1 + drift2) / 2;
-        EXPECT_EQ(s.stiffnessRatio[1], drift1 / mean);
-        EXPECT_EQ(s.stiffnessRatio[2], drift2 / mean);
-
-        const double w2 = L * qR * B + 2 * (0.1 * B * H2);
-        const double w1 = L * q1 * B + 2 * (0.1 * B * H1);
-        auto reduction = [](double n) { return n <= 0.5 ? 1 - 4 * n * n / 3 : 4 * (1 - n) / 3; };
-        const double mu = reduction(w2 / (3.001 * 86.5)) * 3.001 * 601 / 100;
-        const double ml = reduction((w2 + w1) / (3.001 * 158.5)) * 3.001 * 1990 / 100;
-        const double mg = 2.401 * 716 / 100;
-        EXPECT_EQ(s.columnGirderStrengthRatio[1], (mu + ml) / (mg + mg));
+        const double axial = s.upperColumnAxialForce[1];
+        // An area that makes axial / (2.401 A) exactly the ratio wanted (nearest doubles tried).
+        double area = axial / (2.401 * c.ratio);
+        for (int step = 0; step < 8 && axial / (2.401 * area) != c.ratio; ++step) {
+            area = std::nextafter(area, axial / (2.401 * area) > c.ratio ? 1e9 : 0.0);
+        }
+        s.columnArea[kColumnRow] = area;
+        CheckSections(s);
+        ASSERT_EQ(s.upperAxialRatio, c.ratio);
+        if (c.ratio == 0.5) {
+            EXPECT_EQ(s.upperMomentReduction, c.reduction);
+        } else {
+            EXPECT_NEAR(s.upperMomentReduction, c.reduction, 1e-12);
+        }
     }
 }
 
@@ -168,6 +220,7 @@ const BraceCase kBraceCases[] = {
     {"L 6.0 on iy 2.0: exactly 7.5", 6.0, kGirderRow, 2.0, 7},
     {"L 7.0 on iy 2.0: 10, clamped", 7.0, kGirderRow, 2.0, 9},
     {"L 15 on row 19, iy 6.001 (6.0 would give 5)", 15, 19, 0, 4},
+    {"L 13.11 on row 33, iy 6.9: (5 L) / iy falls just short of 9.5", 13.11, 33, 0, 1},
     {"L 6 on row 1 as on row 2: 10.6, clamped", 6, 1, 0, 9},
     {"negative span", -6, kGirderRow, 0, 0},
 };

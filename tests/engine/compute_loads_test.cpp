@@ -43,49 +43,65 @@ TEST(ComputeLoads, TwoStoryWorkedExample)
 }
 
 // The last bits depend on the order of the operations, written here as the sheet writes it.
+// Three stories, B in 3 spans, slab roof not walked on, composite slab shop on level 2 and an
+// ALC floor with a special load on level 1; the two sets of dimensions between them tell every
+// other order of the same operations apart.
+struct OrderCase {
+    double L, B, H1, H2, H3;
+};
+
+const OrderCase kOrderCases[] = {
+    {6.25, 5.3, 4.12, 4.41, 2.98},
+    {6.29, 6.92, 4.34, 3.52, 4.36},
+};
+
 TEST(ComputeLoads, WeightsAndShearsKeepTheSheetsOrderOfOperations)
 {
-    ScreenEntries in;
-    in.storyCount = "3";
-    in.storyHeights[1] = "4.15";
-    in.storyHeights[2] = "2.9";
-    in.storyHeights[3] = "3.7";
-    in.spanCalcDirection = "6.1";
-    in.spanShortDirection = "5.3";
-    in.shortSideSpanCount = "3";
-    in.gradeChoice = 1;
-    in.levels[3] = {"コンクリートスラブ150mm", "非歩行", ""};
-    in.levels[2] = {"合成スラブ (コンクリート80mm)", "店  舗", ""};
-    in.levels[1] = {"ＡＬＣ版・木造床組", "特殊荷重", "333"};
-    DesignState s = StateWithCatalogue();
-    ASSERT_TRUE(ComputeLoads(s, in));
+    for (const OrderCase& c : kOrderCases) {
+        SCOPED_TRACE("L = " + std::to_string(c.L));
+        ScreenEntries in;
+        in.storyCount = "3";
+        in.storyHeights[1] = std::to_string(c.H1);
+        in.storyHeights[2] = std::to_string(c.H2);
+        in.storyHeights[3] = std::to_string(c.H3);
+        in.spanCalcDirection = std::to_string(c.L);
+        in.spanShortDirection = std::to_string(c.B);
+        in.shortSideSpanCount = "3";
+        in.gradeChoice = 1;
+        in.levels[3] = {"コンクリートスラブ150mm", "非歩行", ""};
+        in.levels[2] = {"合成スラブ (コンクリート80mm)", "店  舗", ""};
+        in.levels[1] = {"ＡＬＣ版・木造床組", "特殊荷重", "333"};
+        DesignState s = StateWithCatalogue();
+        ASSERT_TRUE(ComputeLoads(s, in));
 
-    const double L = 6.1, H1 = 4.15, H2 = 2.9, H3 = 3.7;
-    const double Bt = (5.3 * 3) / (3 + 1.0);
-    const double q3 = 0.51 + 0.03;
-    const double q2 = 0.40 + 0.13;
-    const double q1 = 0.18 + 333 / 1000.0;
-    const double w3 = ((L * q3) * Bt) + (((0.1 * Bt) * H3) * 1.5);
-    const double w2 = ((L * q2) * Bt) + 2 * ((0.1 * Bt) * H2);
-    const double w1 = ((L * q1) * Bt) + 2 * ((0.1 * Bt) * H1);
-    const double W3 = w3, W2 = W3 + w2, W1 = W2 + w1;
-    const double T = 0.03 * (((0 + H1) + H2) + H3);
-    const double f = (2 * T) / (3 * T + 1);
-    auto shear = [&](double W) {
-        const double alpha = W / W1;
-        return ((f * (1 / std::sqrt(alpha) - alpha) + 1) * 0.2) * W;
-    };
+        const double L = c.L, H1 = c.H1, H2 = c.H2, H3 = c.H3;
+        const double Bt = (c.B * 3) / (3 + 1.0);
+        const double q3 = 0.51 + 0.03;
+        const double q2 = 0.40 + 0.13;
+        const double q1 = 0.18 + 333 / 1000.0;
+        const double w3 = ((L * q3) * Bt) + (((0.1 * Bt) * H3) * 1.5);
+        const double w2 = ((L * q2) * Bt) + 2 * ((0.1 * Bt) * H2);
+        const double w1 = ((L * q1) * Bt) + 2 * ((0.1 * Bt) * H1);
+        const double W3 = w3, W2 = W3 + w2, W1 = W2 + w1;
+        const double totalHeight = ((0 + H1) + H2) + H3;
+        const double T = 0.03 * totalHeight;
+        const double f = (2 * T) / (3 * T + 1);
+        auto shear = [&](double W) {
+            const double alpha = W / W1;
+            return ((f * (1 / std::sqrt(alpha) - alpha) + 1) * 0.2) * W;
+        };
 
-    EXPECT_EQ(s.tributaryWidth, Bt);
-    EXPECT_EQ(s.floorFrameLiveLoads[1], (333 / 1000.0) * 2.001);
-    EXPECT_EQ(s.levelWeights[3], w3);
-    EXPECT_EQ(s.levelWeights[2], w2);
-    EXPECT_EQ(s.levelWeights[1], w1);
-    EXPECT_EQ(s.cumulativeWeights[1], W1);
-    EXPECT_EQ(s.weightRatios[3], W3 / W1);
-    EXPECT_EQ(s.storyShears[3], shear(W3));
-    EXPECT_EQ(s.storyShears[2], shear(W2));
-    EXPECT_EQ(s.storyShears[1], 0.2 * W1);
+        EXPECT_EQ(s.tributaryWidth, Bt);
+        EXPECT_EQ(s.totalHeight, totalHeight);
+        EXPECT_EQ(s.levelWeights[3], w3);
+        EXPECT_EQ(s.levelWeights[2], w2);
+        EXPECT_EQ(s.levelWeights[1], w1);
+        EXPECT_EQ(s.cumulativeWeights[1], W1);
+        EXPECT_EQ(s.weightRatios[3], W3 / W1);
+        EXPECT_EQ(s.storyShears[3], shear(W3));
+        EXPECT_EQ(s.storyShears[2], shear(W2));
+        EXPECT_EQ(s.storyShears[1], 0.2 * W1);
+    }
 }
 
 TEST(ComputeLoads, OneStoryReadsOnlyTheRoof)
@@ -163,6 +179,8 @@ struct ItemCase {
 const ItemCase kItemCases[] = {
     {"special roof load 150", true, kDeck, "特殊荷重", "150", 0.30, 0.30015, 0.15, "屋根=ﾃﾞｯｷ", "特  殊"},
     {"special floor load 300", false, kDeck, "特殊荷重", "300", 0.30, 0.6003, 0.3, "床=ﾃﾞｯｷ", "特  殊"},
+    {"special roof load 108", true, kDeck, "特殊荷重", "108", 0.30, 0.216108, 0.108, "屋根=ﾃﾞｯｷ", "特  殊"},
+    {"special floor load 108", false, kDeck, "特殊荷重", "108", 0.30, 0.216108, 0.108, "床=ﾃﾞｯｷ", "特  殊"},
     {"special floor load left blank", false, kDeck, "特殊荷重", "", 0.30, 0, 0, "床=ﾃﾞｯｷ", "特  殊"},
     {"assembly room, fixed seats", false, kDeck, "集会室(固定席)", "", 0.30, 0.27, 0.16, "床=ﾃﾞｯｷ", "集会室"},
     {"assembly room, other", false, kDeck, "集会室(その他)", "", 0.30, 0.33, 0.21, "床=ﾃﾞｯｷ", "集会室"},
@@ -183,6 +201,9 @@ TEST(ComputeLoads, ListItemsGiveTheirLoadsAndLabels)
             EXPECT_EQ(s.roofDeadLoad, c.deadLoad);
             EXPECT_DOUBLE_EQ(s.roofLiveLoads[1], c.frameLive);
             EXPECT_DOUBLE_EQ(s.roofLiveLoads[2], c.seismicLive);
+            if (c.use == kSpecialLoadItem) {
+                EXPECT_EQ(s.roofLiveLoads[1], s.roofLiveLoads[2] * 2.001);
+            }
             EXPECT_EQ(s.roofLoads[1], s.roofDeadLoad + s.roofLiveLoads[1]);
             EXPECT_EQ(s.roofLoads[2], s.roofDeadLoad + s.roofLiveLoads[2]);
             EXPECT_EQ(s.roofFinishLabel, c.finishLabel);
@@ -191,6 +212,9 @@ TEST(ComputeLoads, ListItemsGiveTheirLoadsAndLabels)
             EXPECT_EQ(s.floorDeadLoads[1], c.deadLoad);
             EXPECT_DOUBLE_EQ(s.floorFrameLiveLoads[1], c.frameLive);
             EXPECT_DOUBLE_EQ(s.floorSeismicLiveLoads[1], c.seismicLive);
+            if (c.use == kSpecialLoadItem) {
+                EXPECT_EQ(s.floorFrameLiveLoads[1], s.floorSeismicLiveLoads[1] * 2.001);
+            }
             EXPECT_EQ(s.floorFrameLoads[1], s.floorDeadLoads[1] + s.floorFrameLiveLoads[1]);
             EXPECT_EQ(s.floorSeismicLoads[1], s.floorDeadLoads[1] + s.floorSeismicLiveLoads[1]);
             EXPECT_EQ(s.floorFinishLabels[1], c.finishLabel);

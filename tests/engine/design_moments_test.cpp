@@ -45,7 +45,7 @@ struct FirstStoryCase {
 };
 
 const FirstStoryCase kFirstStoryCases[] = {
-    {"fixed, STKR400", kFixedBase, 0, 7.3, 0.5, 0.65, 1.4, 0.5},
+    {"fixed, STKR400", kFixedBase, 0, 8.3, 0.5, 0.65, 1.4, 0.5},
     {"fixed, BCR295", kFixedBase, 1, 7.3, 0.5, 0.65, 1, 0.5},
     {"fixed, unknown grade", kFixedBase, 2, 7.3, 0.5, 0.65, 1, 0.5},
     {"pin, STKR400", kPinBase, 0, 7.3, 1, 0, 1, 0},

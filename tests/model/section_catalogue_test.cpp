@@ -41,62 +41,72 @@ DesignState BuiltState()
     return s;
 }
 
-class CatalogueTable : public ::testing::TestWithParam<TableView> {
-protected:
+// Runs check on each table in turn, naming the table in any failure.
+template <typename Check>
+void ForEachTable(Check check)
+{
     const DesignState state = BuiltState();
-    const CatalogueTexts& Names() const { return state.*GetParam().designations; }
-    const CatalogueReals& Property(int p) const { return state.*GetParam().properties[static_cast<std::size_t>(p - 1)]; }
-};
-
-TEST_P(CatalogueTable, EveryDesignationFillsSixteenColumns)
-{
-    for (int r = 1; r <= kCatalogueRows; ++r) {
-        SCOPED_TRACE("row " + std::to_string(r) + " \"" + Names()[r] + "\"");
-        const auto measure = MeasureText(Names()[r]);
-        EXPECT_EQ(measure.columns, 16u);
-        // The two out-of-range rows carry two full-width characters in 14 characters.
-        EXPECT_EQ(measure.characters, (r == 1 || r == kCatalogueRows) ? 14u : 16u);
-    }
-    EXPECT_NE(Names()[1].find("以下"), std::string::npos);
-    EXPECT_NE(Names()[kCatalogueRows].find("以上"), std::string::npos);
-}
-
-TEST_P(CatalogueTable, OutOfRangeRowsRepeatTheirNeighbours)
-{
-    for (int p = 1; p <= 4; ++p) {
-        SCOPED_TRACE("property " + std::to_string(p));
-        EXPECT_EQ(Property(p)[1], Property(p)[2]);
-        EXPECT_EQ(Property(p)[42], Property(p)[41]);
-    }
-    EXPECT_NE(Names()[1], Names()[2]);
-    EXPECT_NE(Names()[42], Names()[41]);
-}
-
-TEST_P(CatalogueTable, SelectionModulusRisesStrictlyOverTheRealSections)
-{
-    for (int r = 3; r <= 41; ++r) {
-        SCOPED_TRACE("row " + std::to_string(r));
-        EXPECT_LT(Property(1)[r - 1], Property(1)[r]);
+    for (const TableView& table : kTables) {
+        SCOPED_TRACE(table.name);
+        check(table, state.*table.designations,
+              [&](int p) -> const CatalogueReals& { return state.*table.properties[static_cast<std::size_t>(p - 1)]; },
+              state);
     }
 }
 
-TEST_P(CatalogueTable, FindsEveryRowByItsExactTextOnly)
+TEST(SectionCatalogue, EveryDesignationFillsSixteenColumns)
 {
-    const auto find = GetParam().find;
-    EXPECT_EQ(find(state, ""), 0);
-    for (int r = 1; r <= kCatalogueRows; ++r) {
-        const std::string& text = Names()[r];
-        SCOPED_TRACE("row " + std::to_string(r) + " \"" + text + "\"");
-        EXPECT_EQ(find(state, text), r);
-        EXPECT_EQ(find(state, text + " "), 0);
-        const std::string trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
-        ASSERT_NE(trimmed, text) << "every designation is padded with blanks";
-        EXPECT_EQ(find(state, trimmed), 0);
-    }
+    ForEachTable([](const TableView&, const CatalogueTexts& names, auto, const DesignState&) {
+        for (int r = 1; r <= kCatalogueRows; ++r) {
+            SCOPED_TRACE("row " + std::to_string(r) + " \"" + names[r] + "\"");
+            const auto measure = MeasureText(names[r]);
+            EXPECT_EQ(measure.columns, 16u);
+            // The two out-of-range rows carry two full-width characters in 14 characters.
+            EXPECT_EQ(measure.characters, (r == 1 || r == kCatalogueRows) ? 14u : 16u);
+        }
+        EXPECT_NE(names[1].find("以下"), std::string::npos);
+        EXPECT_NE(names[kCatalogueRows].find("以上"), std::string::npos);
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTables, CatalogueTable, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST(SectionCatalogue, OutOfRangeRowsRepeatTheirNeighbours)
+{
+    ForEachTable([](const TableView&, const CatalogueTexts& names, auto property, const DesignState&) {
+        for (int p = 1; p <= 4; ++p) {
+            SCOPED_TRACE("property " + std::to_string(p));
+            EXPECT_EQ(property(p)[1], property(p)[2]);
+            EXPECT_EQ(property(p)[42], property(p)[41]);
+        }
+        EXPECT_NE(names[1], names[2]);
+        EXPECT_NE(names[42], names[41]);
+    });
+}
+
+TEST(SectionCatalogue, SelectionModulusRisesStrictlyOverTheRealSections)
+{
+    ForEachTable([](const TableView&, const CatalogueTexts&, auto property, const DesignState&) {
+        for (int r = 3; r <= 41; ++r) {
+            SCOPED_TRACE("row " + std::to_string(r));
+            EXPECT_LT(property(1)[r - 1], property(1)[r]);
+        }
+    });
+}
+
+TEST(SectionCatalogue, FindsEveryRowByItsExactTextOnly)
+{
+    ForEachTable([](const TableView& table, const CatalogueTexts& names, auto, const DesignState& state) {
+        EXPECT_EQ(table.find(state, ""), 0);
+        for (int r = 1; r <= kCatalogueRows; ++r) {
+            const std::string& text = names[r];
+            SCOPED_TRACE("row " + std::to_string(r) + " \"" + text + "\"");
+            EXPECT_EQ(table.find(state, text), r);
+            EXPECT_EQ(table.find(state, text + " "), 0);
+            const std::string trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
+            ASSERT_NE(trimmed, text) << "every designation is padded with blanks";
+            EXPECT_EQ(table.find(state, trimmed), 0);
+        }
+    });
+}
 
 // Rows named in the calculation's examples, looked up by text: a shifted or mistyped row shows here.
 struct RowCase {
