@@ -24,6 +24,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "platform/message_boxes.h"
 #include "ui/control_table.h"
@@ -58,6 +60,20 @@ public:
     T* Control(const std::string& controlName) const
     {
         return Control<T>(QString::fromStdString(controlName));
+    }
+
+    // The control of that name; throws std::out_of_range when there is none, so that a
+    // step of a handler that addresses a missing item is skipped by the fault rule.
+    template <typename T = QWidget>
+    T& Need(const QString& controlName) const
+    {
+        if (T* control = Control<T>(controlName)) return *control;
+        throw std::out_of_range("no control " + controlName.toStdString());
+    }
+    template <typename T = QWidget>
+    T& Need(const std::string& controlName) const
+    {
+        return Need<T>(QString::fromStdString(controlName));
     }
 
     // Runs handler when the named button is clicked (by mouse, Space, Enter or Esc roles).

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <memory>
+#include <vector>
 
 #include "platform/message_boxes.h"
 #include "ui/app_context.h"
@@ -22,9 +23,13 @@
 namespace tavro::test {
 
 class ScreenTest : public ::testing::Test {
-protected:
+public:  // the walks of table-driven cases call the helpers too
     void SetUp() override
     {
+        messages.log.clear();
+        messages.onShow = nullptr;
+        modal.shown.clear();
+        quitCalls = 0;
         context = std::make_unique<AppContext>(Platform{.messages = &messages}, modal);
         context->quit = [this] { ++quitCalls; };
     }
@@ -59,12 +64,21 @@ protected:
         return control && Shown(screen) && control->isVisible();
     }
 
+    // The screen becomes the window with the keyboard, as when the user works in it.
+    static void MakeActive(QWidget* window)
+    {
+        if (QApplication::activeWindow() == window) return;
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
+
     // A mouse click on a button the user can see; fails the test when it is not on view.
     void Click(const QString& screen, const QString& name)
     {
         auto* button = Control<QAbstractButton>(screen, name);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(OnView(screen, name)) << name.toStdString() << " on " << screen.toStdString() << " is not on view";
+        MakeActive(button->window());
         QTest::mouseClick(button, Qt::LeftButton);
         Settle();
     }
@@ -74,6 +88,7 @@ protected:
     {
         Screen* s = LoadedScreen(screen);
         ASSERT_NE(s, nullptr);
+        MakeActive(s);
         QWidget* target = s->focusWidget() ? s->focusWidget() : s;
         QTest::keyClick(target, key, modifiers);
         Settle();
@@ -84,6 +99,8 @@ protected:
     {
         auto* box = Control<QLineEdit>(screen, name);
         ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(OnView(screen, name)) << name.toStdString() << " is not on view";
+        MakeActive(box->window());
         box->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(box, text);
     }
@@ -94,6 +111,7 @@ protected:
         auto* combo = Control<QComboBox>(screen, name);
         ASSERT_NE(combo, nullptr);
         const int index = combo->findText(item, Qt::MatchExactly);
+        ASSERT_TRUE(OnView(screen, name)) << name.toStdString() << " is not on view";
         ASSERT_GE(index, 0) << item.toStdString() << " is not in the list of " << name.toStdString();
         combo->setCurrentIndex(index);
         emit combo->activated(index);
@@ -120,6 +138,53 @@ protected:
     {
         Screen* s = LoadedScreen(screen);
         return s && s->focusWidget() ? s->focusWidget()->objectName() : QString();
+    }
+
+    // Texts of the recorded messages, in order.
+    std::vector<QString> MessageTexts() const
+    {
+        std::vector<QString> texts;
+        for (const ShownMessage& m : messages.log) texts.push_back(m.text);
+        return texts;
+    }
+
+    // --- Walks through the input screens -------------------------------------------------
+
+    // Start screen, OK: the scale input screen is on view.
+    void OpenScaleInput()
+    {
+        Start();
+        Click(screens::kStart, QStringLiteral("OK"));
+    }
+
+    // Form1 filled for n stories: heights[k - 1] is story k's height; then the two spacings
+    // and the span count. Typed box by box with Enter, as the screen guides.
+    void FillScaleInput(int n, const std::vector<QString>& heights, const QString& calcSpan,
+                        const QString& shortSpan, const QString& spanCount)
+    {
+        Choose(screens::kScaleInput, QStringLiteral("Combo1"), QString::number(n));
+        for (int k = n; k >= 1; --k) {
+            Type(screens::kScaleInput, QStringLiteral("Text1_%1").arg(8 - k), heights.at(static_cast<size_t>(k - 1)));
+        }
+        Type(screens::kScaleInput, QStringLiteral("Text1_8"), calcSpan);
+        Type(screens::kScaleInput, QStringLiteral("Text1_9"), shortSpan);
+        Type(screens::kScaleInput, QStringLiteral("Text1_10"), spanCount);
+    }
+
+    // From start to the load input screen with n stories of 3 m, spans 6 and 5, 2 spans.
+    void OpenLoadInput(int n)
+    {
+        OpenScaleInput();
+        FillScaleInput(n, std::vector<QString>(static_cast<size_t>(n), QStringLiteral("3")), QStringLiteral("6"),
+                       QStringLiteral("5"), QStringLiteral("2"));
+        PressCalculate();
+    }
+
+    // "計 算" pressed with Enter after the focus has moved onto it.
+    void PressCalculate()
+    {
+        Control(screens::kScaleInput, QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+        Key(screens::kScaleInput, Qt::Key_Return);
     }
 
     RecordingMessageBoxes messages;
