@@ -87,6 +87,8 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
             // Typed text never counts as a choice of a list item.
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
+            // Nor does leaving the field with a text that matches an item.
+            QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
             combo->setEditText(caption);
         }
         Paint(*combo, QPalette::Button, QPalette::ButtonText, spec.back, spec.fore, false);
