@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <ostream>
 
 #include "screen_test_fixture.h"
 #include "ui/start_screen.h"
@@ -116,6 +117,8 @@ struct MapCase {
     std::vector<QString> modal;  // screens shown modal by the command
     const char* okCaption;       // start screen's OK afterwards (nullptr: not checked)
 };
+
+void PrintTo(const MapCase& c, std::ostream* out) { *out << c.command; }
 
 void ToScale(ScreenTest& t) { t.OpenScaleInput(); }
 void ToLoad(ScreenTest& t) { t.OpenLoadInput(2); }
