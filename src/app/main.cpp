@@ -1,5 +1,8 @@
 // The desktop program tavro_k9: one running copy, opening on the start screen.
 #include <QApplication>
+#ifdef TAVRO_STARTUP_PROBE
+#include <QTimer>
+#endif
 
 #include "platform/message_boxes.h"
 #include "platform/single_instance.h"
@@ -22,5 +25,9 @@ int main(int argc, char** argv)
     tavro::AppContext context(tavro::Platform{.messages = &messages}, modalRunner);
     context.quit = [] { QCoreApplication::exit(0); };
     context.screens.Show(tavro::screens::kStart);
+#ifdef TAVRO_STARTUP_PROBE
+    // Start-up measurement build: quit as soon as the event loop runs after the start screen.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+#endif
     return app.exec();
 }
