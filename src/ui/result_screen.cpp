@@ -1,0 +1,233 @@
+// Result screen Form3: the frame elevation with the chosen sections and the check values,
+// the section selectors and their re-check, the way back to the input screens and the end.
+// It prepares itself afresh on every activation.
+#include "ui/result_screen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/calculation.h"
+#include "model/section_catalogue.h"
+#include "ui/app_context.h"
+#include "ui/fault_rule.h"
+#include "ui/reference_format.h"
+#include "ui/result_screen_values.h"
+#include "ui/scale_input.h"
+#include "ui/screen.h"
+#include "ui/screen_names.h"
+#include "ui/screen_registry.h"
+#include "ui/start_screen.h"
+
+namespace tavro {
+namespace {
+
+const QString kHowToEnter = QStringLiteral("数値の入力方法");
+const QString kUseTheMouse = QStringLiteral("マウスでボタンを操作します。");
+
+// A row's items k; its selectors are items k + 1 of Combo1 and Combo2.
+const char* const kRowParts[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5", "Label1", "Label2",
+                                 "Label3", "Label4", "Label5", "Label6", "Line1", "Line2",  "Line3"};
+
+struct Alignment {
+    const char* box;
+    Qt::Alignment alignment;
+};
+const Alignment kAlignments[] = {
+    {"Text1", Qt::AlignRight}, {"Text2", Qt::AlignRight},   {"Text3", Qt::AlignLeft},
+    {"Text4", Qt::AlignHCenter}, {"Text5", Qt::AlignHCenter}, {"Text6", Qt::AlignRight},
+};
+
+QString Name(const char* base, int item) { return QString::fromStdString(ArrayName(base, item)); }
+
+// Entry i of a per-story or per-row array of the state; a fault when i lies outside it.
+template <typename Array>
+auto& Entry(Array& array, int i)
+{
+    auto* entry = array.find(i);
+    if (!entry) throw std::out_of_range("index outside the array");
+    return *entry;
+}
+
+// A height or span from the scale input screen: "0.##0" for a number, any other text as it is.
+QString ReferenceText(const QString& text) { return FormatReference(text).value_or(text); }
+
+class ResultScreen final : public Screen {
+public:
+    explicit ResultScreen(AppContext& context) : Screen(context, ResultLayout())
+    {
+        for (const Alignment& a : kAlignments) {
+            for (int item = 0; item <= 8; ++item) {
+                if (auto* box = Control<QLineEdit>(Name(a.box, item))) box->setAlignment(a.alignment);
+            }
+        }
+        if (auto* title = Control<QLabel>(QStringLiteral("Label12"))) title->setAlignment(Qt::AlignCenter);
+        // Only a user's choice arrives as "activated"; ShowResults filling a list does not.
+        for (int item = 1; item <= 7; ++item) {
+            if (auto* girder = Control<QComboBox>(Name("Combo1", item))) {
+                QObject::connect(girder, &QComboBox::activated, this, [this, item](int) { ChooseGirder(item); });
+            }
+            if (auto* column = Control<QComboBox>(Name("Combo2", item))) {
+                QObject::connect(column, &QComboBox::activated, this, [this, item](int) { ChooseColumn(item); });
+            }
+        }
+        OnClick("Command1", [this] { Recheck(); });
+        OnClick("Command3", [this] { End(); });
+        OnClick("Command6", [this] { GoBackTo(screens::kLoadInput); });
+        OnClick("Command7", [this] { GoBackTo(screens::kScaleInput); });
+        // Command2, Command4 (print), Command5 (text output), Command8 and Command9 (editor)
+        // get their actions with printing and the text export.
+    }
+
+    void OnActivate() override
+    {
+        ShowMessage(kHowToEnter, kUseTheMouse, MessageIcon::Question);
+        RunSteps({[&] { Need(QStringLiteral("Command8")).show(); },
+                  [&] { Need(QStringLiteral("Command9")).hide(); },
+                  [&] { Need(QStringLiteral("Command8")).setFocus(Qt::OtherFocusReason); }});
+        InitResultView();
+        ShowResults();
+    }
+
+private:
+    void InitResultView()
+    {
+        AppContext& ctx = context();
+        const int n = ctx.state.storyCount;
+        // 1. Rows of the building shown, the rows above it hidden.
+        for (int k = 0; k <= 6; ++k) {
+            RunStep([&] { ShowRow(k, k >= 7 - n); });
+        }
+        // 2. Level labels, the roof's included.
+        for (int k = 0; k <= 6; ++k) {
+            RunStep([&] { Need<QLabel>(Name("Label5", k)).setText(QString::fromStdString(ResultLevelLabel(k, n))); });
+        }
+        // 3. Title where a low building leaves the top rows empty.
+        RunStep([&] { Need(QStringLiteral("Label12")).setVisible(n <= 4); });
+        // 4., 5. Heights and spans as entered on the scale input screen.
+        for (int s = 1; s <= std::min(n, kMaxStories); ++s) {
+            RunStep([&] {
+                Need<QLineEdit>(Name("Text1", ResultRowOfStory(s)))
+                    .setText(ReferenceText(ScaleInputText(ctx, StoryHeightItem(s))));
+            });
+        }
+        RunStep([&] { Need<QLineEdit>(QStringLiteral("Text6_1")).setText(ReferenceText(ScaleInputText(ctx, kCalcSpanItem))); });
+        RunStep([&] { Need<QLineEdit>(QStringLiteral("Text6_2")).setText(ReferenceText(ScaleInputText(ctx, kShortSpanItem))); });
+        // 6. Column base: the fixed option first, then the pinned one.
+        RunStep([&] {
+            if (const auto base = ApplyColumnBaseChoice(ctx)) {
+                Need<QLineEdit>(QStringLiteral("Text7_1")).setText(*base);
+                Need<QLineEdit>(QStringLiteral("Text7_2")).setText(*base);
+            }
+        });
+    }
+
+    void ShowRow(int k, bool visible)
+    {
+        for (const char* part : kRowParts) {
+            if (QWidget* control = Control(Name(part, k))) control->setVisible(visible);  // Text5 has no item 6
+        }
+        Need(Name("Combo1", k + 1)).setVisible(visible);
+        Need(Name("Combo2", k + 1)).setVisible(visible);
+    }
+
+    void ShowResults()
+    {
+        DesignState& st = context().state;
+        const int n = st.storyCount;
+        for (int item = 1; item <= 7; ++item) {
+            RunStep([&] { Need<QComboBox>(Name("Combo1", item)).clear(); });
+            RunStep([&] { Need<QComboBox>(Name("Combo2", item)).clear(); });
+        }
+        for (int s = std::min(n, kMaxStories); s >= 1; --s) {
+            const int row = ResultRowOfStory(s);
+            RunSteps({
+                [&] { FillSelector(Name("Combo1", SelectorItemOfStory(s)), st.girderSectionNames,
+                                   Entry(st.girderSectionIndex, s)); },
+                [&] { FillSelector(Name("Combo2", SelectorItemOfStory(s)), st.columnSectionNames,
+                                   Entry(st.columnSectionIndex, s)); },
+                [&] { SetValue(Name("Text2", row), WholePartText(Entry(st.lateralBraceCount, s))); },
+                [&] { SetValue(Name("Text3", row), WholePartText(Entry(st.storyDriftInverse, s))); },
+                [&] { SetValue(Name("Text4", row), RatioText(Entry(st.stiffnessRatio, s))); },
+            });
+        }
+        for (int s = 1; s <= std::min(n, kMaxStories) - 1; ++s) {
+            RunStep([&] {
+                SetValue(Name("Text5", JointItemOfStory(s)), RatioText(Entry(st.columnGirderStrengthRatio, s)));
+            });
+        }
+    }
+
+    // The designations of the rows around the chosen one, the chosen one selected. A chosen
+    // row outside the catalogue leaves the selector showing no entry.
+    void FillSelector(const QString& name, const CatalogueTexts& names, int chosenRow)
+    {
+        auto& combo = Need<QComboBox>(name);
+        for (int r : SelectorRows(chosenRow)) combo.addItem(QString::fromStdString(Entry(names, r)));
+        const auto position = SelectorPosition(chosenRow);
+        combo.setCurrentIndex(position ? *position : -1);
+    }
+
+    // A value that is not finite has no text: its box is emptied rather than left showing
+    // the value of an earlier check.
+    void SetValue(const QString& name, const std::optional<std::string>& text)
+    {
+        Need<QLineEdit>(name).setText(text ? QString::fromStdString(*text) : QString());
+    }
+
+    // A choice in a selector stores the row at once; the values follow only on a re-check.
+    void ChooseGirder(int item)
+    {
+        RunStep([&] {
+            DesignState& st = context().state;
+            const int row = FindGirderRow(st, Need<QComboBox>(Name("Combo1", item)).currentText().toStdString());
+            if (row != 0) Entry(st.girderSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
+        });
+    }
+
+    void ChooseColumn(int item)
+    {
+        RunStep([&] {
+            DesignState& st = context().state;
+            const int row = FindColumnRow(st, Need<QComboBox>(Name("Combo2", item)).currentText().toStdString());
+            if (row != 0) Entry(st.columnSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
+        });
+    }
+
+    // "変更後　再計算": the checks on the rows as they now stand, then the values; the row
+    // layout stays.
+    void Recheck()
+    {
+        RunStep([&] { CheckSections(context().state); });
+        ShowResults();
+    }
+
+    void GoBackTo(const QString& screen)
+    {
+        AppContext& ctx = context();
+        ctx.screens.Hide(screens::kResult);
+        ctx.screens.Show(screen);
+    }
+
+    // "終了": the three main screens discarded, the start screen finished and modal.
+    void End()
+    {
+        AppContext& ctx = context();
+        RunSteps({[&] { CloseReportChannel(ctx); },
+                  [&] { ctx.screens.Unload(screens::kResult); },
+                  [&] { ctx.screens.Unload(screens::kLoadInput); },
+                  [&] { ctx.screens.Unload(screens::kScaleInput); },
+                  [&] { SetStartFinishedState(ctx); },
+                  [&] { ctx.screens.ShowModal(screens::kStart); }});
+    }
+};
+
+}  // namespace
+
+TAVRO_REGISTER_SCREEN(ResultScreen, "Form3", ScreenPriority::Real)
+
+void CloseReportChannel(AppContext&) {}
+
+}  // namespace tavro

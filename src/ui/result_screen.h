@@ -1,0 +1,18 @@
+// The result screen Form3: its layout table, and the end step it shares with the text export.
+#pragma once
+
+#include "ui/control_table.h"
+
+namespace tavro {
+
+struct AppContext;
+
+// Form3's controls as designed, positions converted from points (1 pt = 20 layout units).
+ScreenLayout ResultLayout();
+
+// Closes the text-report channel that reportChannel names, ignoring a channel that is not
+// open. The text export does not exist yet, so no channel is ever open: a no-op until the
+// export gives it a body.
+void CloseReportChannel(AppContext& context);
+
+}  // namespace tavro

@@ -1,0 +1,182 @@
+// Layout table of the result screen Form3: the frame elevation of seven rows with its
+// section selectors, the reference values on the right and the commands along the bottom.
+#include "ui/result_screen.h"
+
+#include "model/design_state.h"
+#include "ui/result_screen_values.h"
+
+namespace tavro {
+namespace {
+
+// The screen is designed in points; layout units are twentieths of a point.
+constexpr int Pt(double points) { return static_cast<int>(points * 20 + 0.5); }
+
+constexpr double kRowPitch = 42;  // pt
+constexpr double kTextHeight = 13.5;
+constexpr double kLabelHeight = 12.75;
+constexpr double kSelectorHeight = 16.5;
+constexpr double kValuePoints = 9;
+constexpr double kLeftColumnX = 60;
+constexpr double kRightColumnX = 258;
+constexpr int kFrameLineWidth = 5;  // pixels
+constexpr int kRuleWidth = 2;
+
+constexpr Rgb kScreenColour{192, 255, 192};
+constexpr Rgb kHeightColour{255, 192, 128};
+constexpr Rgb kPaleYellow{255, 255, 128};
+constexpr Rgb kCyan{128, 255, 255};
+constexpr Rgb kPaleGreen{128, 255, 128};
+constexpr Rgb kPink{255, 128, 255};
+constexpr Rgb kColumnInk{255, 128, 0};
+constexpr Rgb kGirderInk{255, 0, 255};
+constexpr Rgb kRuleGreen{0, 192, 0};
+constexpr Rgb kRuleGrey{128, 128, 128};
+constexpr Rgb kLevelInk{0, 128, 0};
+
+ControlSpec Label(std::string name, std::string caption, double x, double y, double width,
+                  double height = kLabelHeight)
+{
+    return {.name = std::move(name), .kind = ControlKind::Label, .caption = std::move(caption),
+            .rect = {Pt(x), Pt(y), Pt(width), Pt(height)}};
+}
+
+// A value box: nothing reads it back, so it takes no typing. The narrow boxes have room for
+// "3.000" only without a frame.
+ControlSpec Value(std::string name, double x, double y, double width, Rgb back)
+{
+    return {.name = std::move(name), .kind = ControlKind::TextBox, .rect = {Pt(x), Pt(y), Pt(width), Pt(kTextHeight)},
+            .back = back, .font = {.points = kValuePoints}, .readOnly = true, .border = false};
+}
+
+ControlSpec Selector(std::string name, double x, double y, Rgb back)
+{
+    return {.name = std::move(name), .kind = ControlKind::ListCombo,
+            .rect = {Pt(x), Pt(y), Pt(114.75), Pt(kSelectorHeight)}, .back = back};
+}
+
+ControlSpec Line(std::string name, double x1, double y1, double x2, double y2, std::optional<Rgb> ink, int width)
+{
+    return {.name = std::move(name), .kind = ControlKind::Line, .rect = {Pt(x1), Pt(y1), Pt(x2), Pt(y2)},
+            .fore = ink, .lineWidth = width};
+}
+
+ControlSpec Command(std::string name, std::string caption, double x, double y, double width, double height,
+                    std::optional<Rgb> back)
+{
+    return {.name = std::move(name), .kind = ControlKind::Button, .caption = std::move(caption),
+            .rect = {Pt(x), Pt(y), Pt(width), Pt(height)}, .back = back};
+}
+
+// The frame lines of row k: girder on top, the two columns of the story below it.
+void AddRowLines(std::vector<ControlSpec>& controls, int k)
+{
+    const double top = 24 + kRowPitch * k;
+    const double bottom = 66 + kRowPitch * k;
+    controls.push_back(Line(ArrayName("Line1", k), kLeftColumnX, top, kLeftColumnX, bottom, kColumnInk,
+                            kFrameLineWidth));
+    controls.push_back(Line(ArrayName("Line2", k), kRightColumnX, top, kRightColumnX, bottom, kColumnInk,
+                            kFrameLineWidth));
+    controls.push_back(Line(ArrayName("Line3", k), kLeftColumnX, top, kRightColumnX, top, kGirderInk,
+                            kFrameLineWidth));
+}
+
+// Row k's selectors, labels and value boxes.
+void AddRowControls(std::vector<ControlSpec>& controls, int k)
+{
+    const double girderY = 6 + kRowPitch * k;
+    const double levelY = 18 + kRowPitch * k;
+    const double bandY = 30 + kRowPitch * k;
+    controls.push_back(Selector(ArrayName("Combo1", k + 1), 126, girderY, kPaleYellow));
+    controls.push_back(Label(ArrayName("Label6", k), "大梁", 102, girderY, 24));
+    // Seven stories show every row's own label.
+    ControlSpec level = Label(ArrayName("Label5", k), ResultLevelLabel(k, kMaxStories), 42, levelY, 18, 12);
+    level.fore = kLevelInk;
+    controls.push_back(level);
+    controls.push_back(Value(ArrayName("Text1", k), 12, bandY, 27.75, kHeightColour));
+    controls.push_back(Label(ArrayName("Label1", k), "m", 42, bandY, 12));
+    controls.push_back(Label(ArrayName("Label2", k), "柱", 72, bandY, 12));
+    controls.push_back(Selector(ArrayName("Combo2", k + 1), 84, bandY, kPink));
+    controls.push_back(Value(ArrayName("Text2", k), 288, bandY, 19.75, kPaleYellow));
+    controls.push_back(Label(ArrayName("Label3", k), "本", 312, bandY, 12));
+    controls.push_back(Label(ArrayName("Label4", k), "1/", 342, bandY, 12));
+    controls.push_back(Value(ArrayName("Text3", k), 354, bandY, 30.75, kCyan));
+    controls.push_back(Value(ArrayName("Text4", k), 405.75, bandY, 30.75, kPaleGreen));
+    if (k <= 5) controls.push_back(Value(ArrayName("Text5", k), 456, 60 + kRowPitch * k, 30.75, kPink));
+}
+
+}  // namespace
+
+ScreenLayout ResultLayout()
+{
+    ScreenLayout s{.name = "Form3",
+                   .caption = " TAVRO-K9 仮定断面算定",
+                   .clientWidth = Pt(501.75),
+                   .clientHeight = Pt(390),
+                   .back = kScreenColour,
+                   .font = {.face = "ＭＳ Ｐゴシック", .points = 9.75}};
+    // Lines first, so the selectors and boxes lie on top of them.
+    for (int k = 0; k <= 6; ++k) AddRowLines(s.controls, k);
+    const std::vector<ControlSpec> lines = {
+        Line("Line4", kLeftColumnX, 324, kLeftColumnX, 330, std::nullopt, 1),
+        Line("Line5", kRightColumnX, 324, kRightColumnX, 330, std::nullopt, 1),
+        Line("Line6", kLeftColumnX, 330, kRightColumnX, 330, std::nullopt, 1),
+        Line("Line8", 276, 0, 276, 354, kRuleGreen, kRuleWidth),
+        Line("Line9", 276, 318, 504, 318, kRuleGreen, kRuleWidth),
+        Line("Line7", 0, 354, 501.75, 354, kRuleGrey, kRuleWidth),
+    };
+    s.controls.insert(s.controls.end(), lines.begin(), lines.end());
+    for (int k = 0; k <= 6; ++k) AddRowControls(s.controls, k);
+
+    ControlSpec headings = Label("Label11", "横補剛    層間変形角   剛性率  柱梁耐力比", 287.25, 300, 213, 15);
+    headings.font = {.points = 11.25};
+    ControlSpec title = Label("Label12", "       「TAVRO-K9」       小規模Ｓ造仮定断面", 42, 42, 396.75, 78.75);
+    title.back = Rgb{128, 128, 255};
+    title.fore = Rgb{192, 192, 192};
+    title.font = {.face = "ＭＳ Ｐ明朝", .points = 36, .bold = true, .italic = true};
+    title.visible = false;
+    ControlSpec hint = Label("Label13", "←変更したら押す", 396, 328.5, 105.75, 15);
+    hint.fore = Rgb{64, 64, 64};
+    hint.font = {.points = 11.25, .bold = true};
+    ControlSpec edit = Command("Command9", "編　　集", 192, 360, 55, 25, Rgb{255, 128, 0});
+    edit.visible = false;  // "メモ帳起動" and "編　　集" take turns in one place
+    ControlSpec recheck = Command("Command1", "変更後　再計算", 295, 322.5, 90, 25, kPink);
+    recheck.font = {.points = 11.25, .bold = true};
+
+    const std::vector<ControlSpec> rest = {
+        Label("Label10_0", "+---------------- (参考値) -----------------+", 288, 12, 213),
+        Label("Label10_1", " (中柱)", 456, 285, 45),
+        headings,
+        Label("Label7", "構造階高", 6, 300, 48),
+        Value("Text7_1", 48, 312, 24.75, kCyan),
+        Value("Text7_2", 246, 312, 24.75, kCyan),
+        Label("Label8", "計算方向スパン", 102, 312, 72),
+        Value("Text6_1", 174, 312, 33.75, kCyan),
+        Label("Label1_7", "m", 208, 312, 12),
+        Label("Label9", "短辺方向スパン", 102, 336, 72),
+        Value("Text6_2", 174, 336, 33.75, kCyan),
+        Label("Label1_8", "m", 208, 336, 12),
+        title,
+        recheck,
+        hint,
+        Command("Command2", "■印刷■MSｺﾞｼｯｸ", 12, 360, 55, 25, Rgb{255, 255, 0}),
+        Command("Command4", "■印刷■MS明朝", 72, 360, 55, 25, Rgb{255, 255, 0}),
+        Command("Command5", "ﾃｷｽﾄ出力", 132, 360, 55, 25, Rgb{0, 255, 0}),
+        Command("Command8", "メモ帳起動", 192, 360, 55, 25, Rgb{0, 255, 255}),
+        edit,
+        Command("Command6", "荷重条件の変更", 252, 360, 80, 25, std::nullopt),
+        Command("Command7", "規模条件の変更", 336, 360, 80, 25, std::nullopt),
+        Command("Command3", "終了", 420, 360, 70, 25, Rgb{128, 128, 255}),
+        {.name = "Text8", .kind = ControlKind::TextBox, .visible = false},
+    };
+    s.controls.insert(s.controls.end(), rest.begin(), rest.end());
+
+    for (int item = 1; item <= 7; ++item) {
+        s.tabOrder.push_back(ArrayName("Combo1", item));
+        s.tabOrder.push_back(ArrayName("Combo2", item));
+    }
+    s.tabOrder.insert(s.tabOrder.end(), {"Command1", "Command2", "Command4", "Command5", "Command8", "Command9",
+                                         "Command6", "Command7", "Command3"});
+    return s;
+}
+
+}  // namespace tavro
