@@ -10,11 +10,9 @@
 #include "fuzz/require.h"
 #include "fuzz/state_invariants.h"
 #include "model/section_catalogue.h"
-#ifdef TAVRO_FUZZ_SHEET
 #include "report/display_width.h"
 #include "report/result_sheet.h"
 #include "report/shift_jis.h"
-#endif
 
 using namespace tavro;
 using namespace tavro::fuzz;
@@ -30,7 +28,6 @@ DesignState StateAfterSevenStories()
     return s;
 }
 
-#ifdef TAVRO_FUZZ_SHEET
 // The sheet of an accepted calculation: 15 + 7n lines, each written in Shift-JIS in as many
 // bytes as it has display columns; the drift cap is the only change to the state.
 void RequireSheet(DesignState& state)
@@ -59,7 +56,6 @@ void RequireSheet(DesignState& state)
     }
     Require(bytes.empty(), "nothing follows the last line");
 }
-#endif
 
 }  // namespace
 
@@ -81,8 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(SameEntries(state, again, kStoryArrays, 1) && SameEntries(state, again, kFloorArrays, 1) &&
                 SameEntries(state, again, kChosenRows, 1),
             "the same entries calculated twice give the same bits");
-#ifdef TAVRO_FUZZ_SHEET
     RequireSheet(state);
-#endif
     return 0;
 }

@@ -38,6 +38,9 @@ constexpr SheetPattern kSheetPatterns[] = {
     {"0.##0", "", "", 3, 1},
 };
 
+// Patterns up to this length always have a text (the formatter writes about 1500 decimals).
+constexpr std::size_t kWritableDecimals = 1000;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The number between a sheet pattern's copied texts: an optional "-", at least minDigits
@@ -89,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::optional<std::string> text = tavro::FormatPattern(pattern, value);
-    Require(text.has_value() == std::isfinite(value), "a number has a text exactly when it is finite");
+    Require(!text || std::isfinite(value), "a number that is not finite has no text");
+    Require(text || !std::isfinite(value) || pattern.size() > kWritableDecimals,
+            "a finite number has a text unless the pattern asks for more decimals than can be written");
     std::string out = "before|";
     const bool appended = tavro::AppendPattern(out, pattern, value);
     Require(appended == text.has_value(), "appending succeeds exactly when formatting does");
