@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/calculation.h"
 #include "model/section_catalogue.h"
@@ -113,8 +114,9 @@ private:
                     .setText(ReferenceText(ScaleInputText(ctx, StoryHeightItem(s))));
             });
         }
-        RunStep([&] { Need<QLineEdit>(QStringLiteral("Text6_1")).setText(ReferenceText(ScaleInputText(ctx, kCalcSpanItem))); });
-        RunStep([&] { Need<QLineEdit>(QStringLiteral("Text6_2")).setText(ReferenceText(ScaleInputText(ctx, kShortSpanItem))); });
+        for (const auto& [box, item] : {std::pair{1, kCalcSpanItem}, std::pair{2, kShortSpanItem}}) {
+            RunStep([&] { Need<QLineEdit>(Name("Text6", box)).setText(ReferenceText(ScaleInputText(ctx, item))); });
+        }
         // 6. Column base: the fixed option first, then the pinned one.
         RunStep([&] {
             if (const auto base = ApplyColumnBaseChoice(ctx)) {

@@ -13,6 +13,7 @@
 
 #include "model/section_catalogue.h"
 #include "screen_test_fixture.h"
+#include "ui/screen_registry.h"
 
 namespace tavro::test {
 namespace {
@@ -21,9 +22,19 @@ using screens::kLoadInput;
 using screens::kResult;
 using screens::kScaleInput;
 using screens::kStart;
-using screens::kVersion;
 
 const QString kUseTheMouse = QStringLiteral("マウスでボタンを操作します。");
+
+// Stands for the print and text-output screens, which open modal over the result screen.
+const QString kOverResult = QStringLiteral("OverResult");
+class OverResultScreen final : public Screen {
+public:
+    explicit OverResultScreen(AppContext& context)
+        : Screen(context, ScreenLayout{.name = "OverResult", .caption = " over", .clientWidth = 1500, .clientHeight = 900})
+    {
+    }
+};
+TAVRO_REGISTER_SCREEN(OverResultScreen, "OverResult", ScreenPriority::Real)
 
 QString Item(const char* base, int item) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(item); }
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -113,8 +124,9 @@ public:
     // text-output screens will be): the result screen becomes active once more.
     void ModalScreenOverResult()
     {
-        context->screens.ShowModal(kVersion);
-        Click(kVersion, QStringLiteral("HClose"));
+        context->screens.ShowModal(kOverResult);
+        ASSERT_TRUE(Shown(kOverResult));
+        context->screens.Unload(kOverResult);
     }
 };
 
@@ -270,6 +282,11 @@ TEST_F(ResultScreenTest, AChosenGirderIsStoredAtOnceAndItsValuesFollowTheRecheck
     EXPECT_EQ(Story(story).braces, "1");
     for (int s = 1; s <= 3; ++s) EXPECT_EQ(Joint(s) != jointsBefore[s - 1], s == story) << "joint " << s;
 
+    // The re-check does not lay the screen out again: it does not read the scale screen.
+    Control<QLineEdit>(kScaleInput, QStringLiteral("Text1_7"))->setText(QStringLiteral("9"));
+    Click(kResult, QStringLiteral("Command1"));
+    EXPECT_EQ(Text(QStringLiteral("Text1_6")), "4.000");
+
     // Nothing changed: a re-check reproduces every value; so does picking the chosen entry.
     std::map<int, StoryView> after;
     for (int s = 1; s <= 4; ++s) after[s] = Story(s);
@@ -278,14 +295,14 @@ TEST_F(ResultScreenTest, AChosenGirderIsStoredAtOnceAndItsValuesFollowTheRecheck
     Click(kResult, QStringLiteral("Command1"));
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(Story(s), after[s]) << "story " << s;
     EXPECT_TRUE(context->state == checked);
-    EXPECT_TRUE(OnView(kResult, QStringLiteral("Label12")));  // the layout is not redone, nor undone
 }
 
 TEST_F(ResultScreenTest, TheNoticeComesOncePerActivationBeforeTheScreenIsFilled)
 {
     bool filledWhenNoticed = true;
     messages.onShow = [&](const ShownMessage& m) {
-        if (m.text == kUseTheMouse) filledWhenNoticed = Control<QComboBox>(kResult, QStringLiteral("Combo1_6"))->count() > 0;
+        if (m.text != kUseTheMouse) return;
+        filledWhenNoticed = Control<QComboBox>(kResult, QStringLiteral("Combo1_6"))->count() > 0;
     };
     ReachResult(2);
     ASSERT_EQ(Notices(), 1);
