@@ -354,6 +354,7 @@ TEST_F(ResultScreenTest, ValuesThatAreNotFiniteLeaveTheirBoxesEmpty)
     EXPECT_FALSE(Joint(2).empty());
 
     // Absurd entries reach the screen too, whatever the checks make of them.
+    TearDown();
     SetUp();
     ReachResult(2, {QStringLiteral("1e999"), QStringLiteral("0")}, QStringLiteral("0"), QStringLiteral("-1e308"),
                 QStringLiteral("0"));
