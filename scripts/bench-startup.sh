@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Desktop start-up: wall time from process start until the start screen is shown (the program
-# quits right after it with TAVRO_EXIT_AFTER_SHOW=1), and peak memory (maximum resident set
-# size), of tavro_k9 beside a bare Qt window built by the same CMake (bench/bare_qt_window.cpp),
-# both on the offscreen platform. Targets: both ratios under 1.2.
+# Desktop start-up: wall time from process start until the start screen is shown, and peak
+# memory (maximum resident set size), of the desktop program beside a bare Qt window built by
+# the same CMake (bench/bare_qt_window.cpp), both on the offscreen platform. The program is
+# timed as tavro_k9_startup_probe: tavro_k9 built to quit as soon as its event loop runs after
+# the start screen was shown; the bare window quits the same way. Targets: both ratios under 1.2.
 # Usage: scripts/bench-startup.sh [runs]   (default 30; TAVRO_BENCH_BUILD: build folder, default build-bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,19 +12,18 @@ build=${TAVRO_BENCH_BUILD:-$root/build-bench}
 runs=${1:-30}
 
 cmake -S "$root" -B "$build" -DTAVRO_WITH_SCREENS=ON -DTAVRO_WITH_TESTS=OFF >/dev/null
-cmake --build "$build" -j"${TAVRO_JOBS:-2}" --target tavro_k9 tavro_bare_qt_window >/dev/null
+cmake --build "$build" -j"${TAVRO_JOBS:-2}" --target tavro_k9_startup_probe tavro_bare_qt_window >/dev/null
 
 # A private runtime folder: a copy of the program running elsewhere must not hold the lock.
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen TAVRO_EXIT_AFTER_SHOW=1
+export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen
 
-program=("$build/bin/tavro_k9")
+program=("$build/bin/tavro_k9_startup_probe")
 bare=("$build/bin/tavro_bare_qt_window")
 for p in "${program[0]}" "${bare[0]}"; do
   if ! timeout 20 "$p" >/dev/null 2>&1; then
-    echo "$(basename "$p") did not quit by itself after showing its first window" \
-         "(is TAVRO_EXIT_AFTER_SHOW=1 honoured?)" >&2
+    echo "$(basename "$p") did not quit by itself after showing its first window" >&2
     exit 2
   fi
 done
