@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The calculator as a whole process on one building, beside the bare program linked the same
-# way (bench/bare_main.cpp): mean wall time of each and their ratio (target under 1.5).
+# way (bench/bare_main.cpp): median wall time of each and their ratio (target under 1.5).
 # Usage: scripts/bench-calculator.sh [runs] [input.json]   (defaults 200 and the seven-story example)
 #   TAVRO_BENCH_BUILD: build folder (default build-bench); hyperfine is used when installed.
 set -euo pipefail
@@ -25,12 +25,10 @@ if command -v hyperfine >/dev/null 2>&1; then
   json=$(mktemp)
   trap 'rm -f "$json"' EXIT
   hyperfine -N --warmup 5 --runs "$runs" --export-json "$json" "${calc[*]}" "${bare[*]}"
-  mapfile -t means < <(python3 -c 'import json,sys; [print(r["mean"] * 1000) for r in json.load(open(sys.argv[1]))["results"]]' "$json")
-  calc_ms=${means[0]}
-  bare_ms=${means[1]}
+  read -r calc_ms bare_ms < <(python3 -c 'import json,sys; print(*(r["median"] * 1000 for r in json.load(open(sys.argv[1]))["results"]))' "$json")
 else
-  calc_ms=$(mean_ms "$runs" "${calc[@]}")
-  bare_ms=$(mean_ms "$runs" "${bare[@]}")
+  times=$(pair_ms "$runs" calc bare)
+  read -r calc_ms bare_ms <<<"$times"
 fi
-echo "calculator ${calc_ms} ms, bare ${bare_ms} ms per run ($runs runs)"
+echo "calculator ${calc_ms} ms, bare ${bare_ms} ms per run (median of $runs runs)"
 ratio "$calc_ms" "$bare_ms" 1.5

@@ -38,9 +38,9 @@ peak_kb() {
   echo "$best"
 }
 
-program_ms=$(mean_ms "$runs" "${program[@]}")
-bare_ms=$(mean_ms "$runs" "${bare[@]}")
-echo "start-up: tavro_k9 ${program_ms} ms, bare window ${bare_ms} ms ($runs runs each)"
+times=$(pair_ms "$runs" program bare)
+read -r program_ms bare_ms <<<"$times"
+echo "start-up: tavro_k9 ${program_ms} ms, bare window ${bare_ms} ms (median of $runs runs each)"
 ratio "$program_ms" "$bare_ms" 1.2
 program_kb=$(peak_kb "${program[@]}")
 bare_kb=$(peak_kb "${bare[@]}")
