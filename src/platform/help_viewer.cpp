@@ -1,0 +1,13 @@
+// The recording help viewer of the tests.
+#include "platform/help_viewer.h"
+
+#include <QWidget>
+
+namespace tavro {
+
+void RecordingHelpViewer::ShowDefaultTopic(QWidget* caller, const QString& fileName)
+{
+    requests.push_back({caller ? caller->objectName() : QString(), fileName});
+}
+
+}  // namespace tavro
