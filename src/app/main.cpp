@@ -4,11 +4,13 @@
 #include <QTimer>
 #endif
 
+#include "platform/chm_help_viewer.h"
 #include "platform/message_boxes.h"
 #include "platform/single_instance.h"
 #include "ui/app_context.h"
 #include "ui/application_setup.h"
 #include "ui/modal_runner.h"
+#include "ui/program_icon.h"
 #include "ui/screen_names.h"
 
 int main(int argc, char** argv)
@@ -19,11 +21,15 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     tavro::ConfigureApplication(app);
+    app.setWindowIcon(tavro::ProgramIcon());
 
     tavro::QtMessageBoxes messages;
     tavro::EventLoopModalRunner modalRunner;
+    // The help file is looked for in the working folder, then beside the program.
+    tavro::ChmHelpViewer help(tavro::ProgramHelpFolders());
     tavro::AppContext context(tavro::Platform{.messages = &messages}, modalRunner);
     context.quit = [] { QCoreApplication::exit(0); };
+    context.platform.help = &help;
     context.screens.Show(tavro::screens::kStart);
 #ifdef TAVRO_STARTUP_PROBE
     // Start-up measurement build: quit as soon as the event loop runs after the start screen.

@@ -3,6 +3,7 @@
 // left null means "not available" and the screen asking for it skips the step.
 #pragma once
 
+#include "platform/help_viewer.h"
 #include "platform/message_boxes.h"
 
 namespace tavro {
@@ -11,6 +12,7 @@ struct Platform {
     MessageBoxes* messages = nullptr;
     // Later services (help viewer, editor launch, printers, clock) join here as pointers
     // to small interfaces of their own in src/platform/.
+    HelpViewer* help = nullptr;            // the help file viewer (the scale input screen's "ヘルプ")
 };
 
 }  // namespace tavro

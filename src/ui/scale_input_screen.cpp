@@ -51,7 +51,11 @@ public:
         });
         OnClick("Command3", [this] { InitScaleInput(); });
         OnClick("Command4", [this] { this->context().screens.Show(screens::kExample); });
-        // Command5 "ヘルプ" opens the help file once a help viewer is part of the platform.
+        OnClick("Command5", [this] {
+            RunStep([this] {
+                if (HelpViewer* help = this->context().platform.help) help->ShowDefaultTopic(this, kHelpFileName);
+            });
+        });
     }
 
     void OnLoad() override { InitScaleInput(); }
