@@ -1,0 +1,12 @@
+// The recording printer services.
+#include "platform/printer_services.h"
+
+namespace tavro {
+
+void RecordingPrinterServices::SetDefaultPrinter(const PrinterEntry& printer)
+{
+    defaultsSet.push_back(printer);
+    defaultName = printer.deviceName;
+}
+
+}  // namespace tavro
