@@ -1,6 +1,6 @@
 // The whole calculation from arbitrary screen texts (see fuzz_entries.h for the fields), run
-// on a state that a seven-story calculation filled before, like a second calculation in a run,
-// then the result sheet and its Shift-JIS text.
+// on a state that a seven-story calculation filled before, like a second calculation in a run;
+// then sections picked afterwards with their re-check, and the result sheet in Shift-JIS.
 #include <cstdint>
 #include <string_view>
 
@@ -77,6 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(SameEntries(state, again, kStoryArrays, 1) && SameEntries(state, again, kFloorArrays, 1) &&
                 SameEntries(state, again, kChosenRows, 1),
             "the same entries calculated twice give the same bits");
+
+    // Sections picked on the result screen (rows outside the catalogue too), then the re-check.
+    if (building.picksSections()) {
+        const DesignState calculated = state;
+        for (int k = 1; k <= state.storyCount; ++k) {
+            if (building.pickedGirderRows[k]) state.girderSectionIndex[k] = *building.pickedGirderRows[k];
+            if (building.pickedColumnRows[k]) state.columnSectionIndex[k] = *building.pickedColumnRows[k];
+        }
+        CheckSections(state);
+        RequireKeptAboveStoryCount(calculated, state);
+    }
     RequireSheet(state);
     return 0;
 }

@@ -1,7 +1,8 @@
-// Turns fuzz bytes into the texts of the two input screens: one field per line, in the order
-// of kFieldOrder below; missing lines are empty texts.
+// Turns fuzz bytes into the texts of the two input screens, and the sections a user then picks
+// on the result screen: one field per line in the order below; missing lines are empty.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,9 +18,21 @@ namespace tavro::fuzz {
 //    4..10  heights of stories 1..7
 //   11..13  span L, span B, short-side span count m
 //   14..34  levels 1..7, three lines each: finish item, use item, special load
+//   35..48  rows picked afterwards for the girders, then the columns, of stories 1..7: any
+//           16-bit integer, even outside the catalogue; empty or unreadable = not picked
 struct FuzzBuilding {
     ScreenEntries entries;
     std::int16_t columnBaseType = 0;
+    IndexedArray<std::optional<std::int16_t>, 1, 7> pickedGirderRows;
+    IndexedArray<std::optional<std::int16_t>, 1, 7> pickedColumnRows;
+
+    bool picksSections() const
+    {
+        for (int k = 1; k <= 7; ++k) {
+            if (pickedGirderRows[k] || pickedColumnRows[k]) return true;
+        }
+        return false;
+    }
 };
 
 inline FuzzBuilding DecodeBuilding(std::string_view data)
@@ -34,6 +47,12 @@ inline FuzzBuilding DecodeBuilding(std::string_view data)
         return line;
     };
     auto firstDigit = [](std::string_view line) { return static_cast<int>(static_cast<unsigned char>(line[0])) - '0'; };
+    auto row = [](std::string_view line) -> std::optional<std::int16_t> {
+        std::int16_t value = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        if (error != std::errc{} || end == line.data()) return std::nullopt;
+        return value;
+    };
 
     e.storyCount = next();
     if (const std::string_view base = next(); !base.empty()) {
@@ -49,6 +68,8 @@ inline FuzzBuilding DecodeBuilding(std::string_view data)
         e.levels[k].use = next();
         e.levels[k].specialLoad = next();
     }
+    for (int k = 1; k <= 7; ++k) b.pickedGirderRows[k] = row(next());
+    for (int k = 1; k <= 7; ++k) b.pickedColumnRows[k] = row(next());
     return b;
 }
 

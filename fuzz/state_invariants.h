@@ -89,17 +89,12 @@ struct StateBytes {
     bool operator==(const StateBytes& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
 };
 
-// Checks one calculation: `before` is a copy of the state taken just before it ran on `after`,
-// `beforeBytes` the bytes of `after` at that moment.
-inline void RequireCalculationBounds(bool accepted, const DesignState& before, const StateBytes& beforeBytes,
-                                     const DesignState& after)
+// What no step may change: entries above the story count (floor entries from n on), label
+// entry 0, the catalogue, the base type and the report channel.
+inline void RequireKeptAboveStoryCount(const DesignState& before, const DesignState& after)
 {
-    if (!accepted) {
-        Require(StateBytes(after) == beforeBytes && SameTexts(before, after), "a refused calculation leaves the state as it was");
-        return;
-    }
     const int n = after.storyCount;
-    Require(n >= 1 && n <= kMaxStories, "an accepted calculation has 1..7 stories");
+    Require(n >= 1 && n <= kMaxStories, "a calculated state has 1..7 stories");
     Require(SameEntries(before, after, kStoryArrays, n + 1), "story entries above n are kept");
     Require(SameEntries(before, after, kFloorArrays, n), "floor entries from n on are kept");
     Require(SameEntries(before, after, kChosenRows, n + 1), "chosen rows above n are kept");
@@ -110,7 +105,19 @@ inline void RequireCalculationBounds(bool accepted, const DesignState& before, c
     Require(SameCatalogue(before, after), "the catalogue is kept");
     Require(after.columnBaseType == before.columnBaseType, "the calculation leaves the base type alone");
     Require(SameBits(after.reportChannel, before.reportChannel), "the calculation leaves the report channel alone");
-    for (int k = 1; k <= n; ++k) {
+}
+
+// Checks one calculation: `before` is a copy of the state taken just before it ran on `after`,
+// `beforeBytes` the bytes of `after` at that moment.
+inline void RequireCalculationBounds(bool accepted, const DesignState& before, const StateBytes& beforeBytes,
+                                     const DesignState& after)
+{
+    if (!accepted) {
+        Require(StateBytes(after) == beforeBytes && SameTexts(before, after), "a refused calculation leaves the state as it was");
+        return;
+    }
+    RequireKeptAboveStoryCount(before, after);
+    for (int k = 1; k <= after.storyCount; ++k) {
         Require(after.girderSectionIndex[k] >= 1 && after.girderSectionIndex[k] <= kCatalogueRows &&
                     after.columnSectionIndex[k] >= 1 && after.columnSectionIndex[k] <= kCatalogueRows,
                 "chosen rows 1..n are catalogue rows 1..42");

@@ -4,8 +4,11 @@
 #include <QTimer>
 #endif
 
+#include "platform/clock.h"
+#include "platform/editor_launcher.h"
 #include "platform/chm_help_viewer.h"
 #include "platform/message_boxes.h"
+#include "platform/report_folder.h"
 #include "platform/single_instance.h"
 #include "ui/app_context.h"
 #include "ui/application_setup.h"
@@ -27,9 +30,16 @@ int main(int argc, char** argv)
     tavro::EventLoopModalRunner modalRunner;
     // The help file is looked for in the working folder, then beside the program.
     tavro::ChmHelpViewer help(tavro::ProgramHelpFolders());
+    tavro::DesktopEditorLauncher editor;
+    tavro::DesktopReportFolder reportFolder;
+    tavro::SystemClock clock;
     tavro::AppContext context(tavro::Platform{.messages = &messages}, modalRunner);
     context.quit = [] { QCoreApplication::exit(0); };
     context.platform.help = &help;
+    context.platform.editor = &editor;
+    context.platform.reportFolder = &reportFolder;
+    context.platform.clock = &clock;
+    // No atProgramEnd step closes report channel 2: report files are written whole, none stays open.
     context.screens.Show(tavro::screens::kStart);
 #ifdef TAVRO_STARTUP_PROBE
     // Start-up measurement build: quit as soon as the event loop runs after the start screen.

@@ -8,10 +8,17 @@
 
 namespace tavro {
 
+class Clock;
+class EditorLauncher;
+class ReportFolder;
+
 struct Platform {
     MessageBoxes* messages = nullptr;
     // Later services (help viewer, editor launch, printers, clock) join here as pointers
     // to small interfaces of their own in src/platform/.
+    EditorLauncher* editor = nullptr;      // the text editor the exported report is handed to
+    ReportFolder* reportFolder = nullptr;  // where the text report files are written
+    Clock* clock = nullptr;                // time of day (seconds in the desktop export's name)
     HelpViewer* help = nullptr;            // the help file viewer (the scale input screen's "ヘルプ")
 };
 

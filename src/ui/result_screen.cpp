@@ -21,6 +21,7 @@
 #include "ui/screen_names.h"
 #include "ui/screen_registry.h"
 #include "ui/start_screen.h"
+#include "ui/text_export.h"
 
 namespace tavro {
 namespace {
@@ -80,6 +81,9 @@ public:
         OnClick("Command7", [this] { GoBackTo(screens::kScaleInput); });
         // Command2, Command4 (print), Command5 (text output), Command8 and Command9 (editor)
         // get their actions with printing and the text export.
+        OnClick("Command5", [this] { OpenDesktopExport(*this); });
+        OnClick("Command8", [this] { OpenExportThenEdit(*this); });
+        OnClick("Command9", [this] { EditExportedReport(*this); });
     }
 
     void OnActivate() override
@@ -230,6 +234,7 @@ private:
 
 TAVRO_REGISTER_SCREEN(ResultScreen, "Form3", ScreenPriority::Real)
 
+// Nothing to close: the text export writes each file whole and keeps no file open between commands.
 void CloseReportChannel(AppContext&) {}
 
 }  // namespace tavro

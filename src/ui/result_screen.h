@@ -11,8 +11,7 @@ struct AppContext;
 ScreenLayout ResultLayout();
 
 // Closes the text-report channel that reportChannel names, ignoring a channel that is not
-// open. The text export does not exist yet, so no channel is ever open: a no-op until the
-// export gives it a body.
+// open. The text export writes each report file whole, so no channel is ever left open.
 void CloseReportChannel(AppContext& context);
 
 }  // namespace tavro
