@@ -2,13 +2,16 @@
 # Builds the model, engine, sheet and calculator tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs them; any sanitizer finding fails the run.
 # Usage: scripts/sanitize.sh [build-folder]   (default: build-asan beside this script's folder)
-# The compiler is the default one; CXX=clang++ picks clang.
+# The compiler is the default one; CXX=clang++ picks clang (on a fresh build folder).
+# TAVRO_SANITIZE_SCREENS=1 adds the desktop program and its screen tests (Qt, offscreen).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-asan}
+screens=OFF
+if [ "${TAVRO_SANITIZE_SCREENS:-0}" = 1 ]; then screens=ON; fi
 
 cmake -S "$root" -B "$build" \
-  -DTAVRO_SANITIZE=ON -DTAVRO_WITH_SCREENS=OFF -DTAVRO_WITH_BENCH=OFF -DTAVRO_WITH_TESTS=ON
+  -DTAVRO_SANITIZE=ON -DTAVRO_WITH_SCREENS=$screens -DTAVRO_WITH_BENCH=OFF -DTAVRO_WITH_TESTS=ON
 cmake --build "$build" -j"${TAVRO_JOBS:-2}"
 
 # Stop at the first finding; leaks count as findings too.
