@@ -12,6 +12,9 @@ class Clock;
 class EditorLauncher;
 class ReportFolder;
 
+class PrinterServices;
+class PrintSurfaces;
+
 struct Platform {
     MessageBoxes* messages = nullptr;
     // Later services (help viewer, editor launch, printers, clock) join here as pointers
@@ -20,6 +23,8 @@ struct Platform {
     ReportFolder* reportFolder = nullptr;  // where the text report files are written
     Clock* clock = nullptr;                // time of day (seconds in the desktop export's name)
     HelpViewer* help = nullptr;            // the help file viewer (the scale input screen's "ヘルプ")
+    PrinterServices* printers = nullptr;     // installed printers and the default printer
+    PrintSurfaces* printSurfaces = nullptr;  // the pages a print is drawn on
 };
 
 }  // namespace tavro

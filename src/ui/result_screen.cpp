@@ -14,6 +14,7 @@
 #include "model/section_catalogue.h"
 #include "ui/app_context.h"
 #include "ui/fault_rule.h"
+#include "ui/printer_screen.h"
 #include "ui/reference_format.h"
 #include "ui/result_screen_values.h"
 #include "ui/scale_input.h"
@@ -79,6 +80,8 @@ public:
         OnClick("Command3", [this] { End(); });
         OnClick("Command6", [this] { GoBackTo(screens::kLoadInput); });
         OnClick("Command7", [this] { GoBackTo(screens::kScaleInput); });
+        OnClick("Command2", [this] { OpenPrinterScreen(this->context(), kGothicLetter); });
+        OnClick("Command4", [this] { OpenPrinterScreen(this->context(), kMinchoLetter); });
         // Command2, Command4 (print), Command5 (text output), Command8 and Command9 (editor)
         // get their actions with printing and the text export.
         OnClick("Command5", [this] { OpenDesktopExport(*this); });
