@@ -34,6 +34,9 @@ bool WriteReportFile(Screen& screen, const QString& path);
 // "「メモ帳」が見つかりません。(^^)v" over screen. Then reportChannel is raised by 1 either way.
 void HandToEditor(Screen& screen, const QString& path);
 
+// On opening an export screen: the focus on its output button Command1 while it is on view.
+void FocusOutputButton(Screen& dialog);
+
 // The result screen's commands.
 void OpenDesktopExport(Screen& resultScreen);      // Command5 "ﾃｷｽﾄ出力"
 void OpenExportThenEdit(Screen& resultScreen);     // Command8 "メモ帳起動"

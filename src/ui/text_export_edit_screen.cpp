@@ -1,7 +1,5 @@
 // Export-then-edit screen s_txt2: writes the result sheet to 仮定断面.TXT in the report
 // folder, then hands that file to the text editor.
-#include <QPushButton>
-
 #include "ui/app_context.h"
 #include "ui/fault_rule.h"
 #include "ui/screen.h"
@@ -46,12 +44,7 @@ public:
         OnClick("Command2", [this] { this->context().screens.Unload(name()); });
     }
 
-    void OnActivate() override
-    {
-        if (auto* start = Control<QPushButton>(QStringLiteral("Command1")); start && start->isVisibleTo(this)) {
-            start->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    void OnActivate() override { FocusOutputButton(*this); }
 
 private:
     QString Path() const { return ReportFilePath(context(), kEditFileName); }

@@ -1,5 +1,6 @@
 // The report files of the text export: names, the one-piece write and the editor start.
 #include <QDir>
+#include <QPushButton>
 #include <filesystem>
 
 #include "platform/clock.h"
@@ -56,6 +57,13 @@ void HandToEditor(Screen& screen, const QString& path)
     const bool started = context.platform.editor && !path.isEmpty() && context.platform.editor->Open(path);
     if (!started) screen.ShowMessage(kNoEditorCaption, kNoEditor, MessageIcon::Exclamation);
     context.state.reportChannel += 1;
+}
+
+void FocusOutputButton(Screen& dialog)
+{
+    if (auto* start = dialog.Control<QPushButton>(QStringLiteral("Command1")); start && start->isVisibleTo(&dialog)) {
+        start->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace tavro

@@ -1,7 +1,5 @@
 // Desktop export screen s_txt: writes the result sheet to 仮定断面SS.TXT in the report
 // folder, SS being the seconds of the moment the screen opened.
-#include <QPushButton>
-
 #include "ui/app_context.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
@@ -43,12 +41,7 @@ public:
     // The name takes the seconds of the moment the screen opens.
     void OnLoad() override { path_ = ReportFilePath(context(), DesktopExportFileName(CurrentTimeOfDay(context()))); }
 
-    void OnActivate() override
-    {
-        if (auto* start = Control<QPushButton>(QStringLiteral("Command1")); start && start->isVisibleTo(this)) {
-            start->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    void OnActivate() override { FocusOutputButton(*this); }
 
 private:
     QString path_;
