@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -283,6 +284,29 @@ TEST_F(TextExportTest, ExportThenEditHandsTheFileToTheEditorAndLeavesEditOnTheRe
     EXPECT_FALSE(OnView(kResult, "Command9"));
     EXPECT_EQ(FileBytes(path), expected);
     EXPECT_TRUE(Warnings().empty());
+}
+
+// The same with the program's own modal wait (a nested event loop): the result screen's
+// activation runs while the closing export screen is hidden, before Command8 goes on.
+TEST_F(TextExportTest, InTheProgramsModalLoopEditIsLeftInPlaceOfStartEditor)
+{
+    EventLoopModalRunner eventLoop;
+    context.reset();
+    context = std::make_unique<AppContext>(
+        Platform{.messages = &messages, .editor = &editor, .reportFolder = &reportFolder, .clock = &clock}, eventLoop);
+    ReachResult();
+    messages.log.clear();
+    QTimer::singleShot(0, [&] {
+        Output(kTextExportEdit);
+        Click(kTextExportEdit, "Command3");
+    });
+    Click(kResult, "Command8");
+    EXPECT_FALSE(Shown(kTextExportEdit));
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{kUseTheMouse});
+    EXPECT_EQ(editor.opened, std::vector<QString>{InFolder("仮定断面.TXT")});
+    EXPECT_FALSE(OnView(kResult, "Command8"));
+    EXPECT_TRUE(OnView(kResult, "Command9"));
+    context.reset();  // before the runner it waits with
 }
 
 TEST_F(TextExportTest, WithoutAnEditorBothHandOffsWarnAndOtherwiseGoOnAsOnSuccess)
