@@ -18,6 +18,8 @@ ScreenManager::ScreenManager(AppContext& context, ModalRunner& modalRunner)
 ScreenManager::~ScreenManager()
 {
     for (auto& [name, screen] : loaded_) delete screen.data();
+    // Screens unloaded since the event loop last ran must not outlive the context either.
+    for (const QPointer<Screen>& screen : unloading_) delete screen.data();
 }
 
 Screen* ScreenManager::Find(const QString& name) const
@@ -84,7 +86,7 @@ void ScreenManager::Unload(const QString& name)
     screen->hide();
     ForgetActive(name);
     std::erase(activeHistory_, name);
-    screen->deleteLater();
+    DeleteLater(screen);
 }
 
 void ScreenManager::UnloadAll()
@@ -94,10 +96,17 @@ void ScreenManager::UnloadAll()
     for (auto& [name, screen] : loaded) {
         if (!screen) continue;
         screen->hide();
-        screen->deleteLater();
+        DeleteLater(screen);
     }
     activeHistory_.clear();
     lastActive_.clear();
+}
+
+void ScreenManager::DeleteLater(Screen* screen)
+{
+    std::erase_if(unloading_, [](const QPointer<Screen>& gone) { return gone.isNull(); });
+    unloading_.emplace_back(screen);
+    screen->deleteLater();
 }
 
 void ScreenManager::Activate(Screen& screen)

@@ -59,11 +59,13 @@ public:
 private:
     Screen* ShowWith(const QString& name, Qt::WindowModality modality);
     void Activate(Screen& screen);
+    void DeleteLater(Screen* screen);
     void ForgetActive(const QString& name);
 
     AppContext& context_;
     ModalRunner& modalRunner_;
     std::map<QString, QPointer<Screen>> loaded_;
+    std::vector<QPointer<Screen>> unloading_;  // unloaded, deletion pending in the event loop
     QString lastActive_;
     std::vector<QString> activeHistory_;  // most recent last; screens once active
 };
