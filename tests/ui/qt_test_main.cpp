@@ -1,31 +1,15 @@
 // Test main for the screen tests: headless (offscreen) toolkit, and a private HOME and
 // runtime folder so nothing of the user's session is touched.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QApplication>
-#include <cstdlib>
-#include <string>
 
+#include "../headless_session.h"
 #include "ui/application_setup.h"
-
-namespace {
-
-std::string MakePrivateFolder(const char* pattern)
-{
-    std::string path = std::string("/tmp/") + pattern;
-    if (!::mkdtemp(path.data())) return "/tmp";
-    ::chmod(path.c_str(), 0700);
-    return path;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("XDG_RUNTIME_DIR", MakePrivateFolder("tavro-ui-runtime-XXXXXX").c_str(), 1);
-    ::setenv("HOME", MakePrivateFolder("tavro-ui-home-XXXXXX").c_str(), 1);
+    tavro::test::UseHeadlessSession("tavro-ui");
     QApplication app(argc, argv);
     tavro::ConfigureApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
