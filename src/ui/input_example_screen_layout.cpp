@@ -8,10 +8,10 @@ constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kBlack{0, 0, 0};
 
 // A label of the example values inside Frame1, coloured as the matching field of Form1.
-ControlSpec Value(std::string name, std::string caption, UnitRect rect, Rgb back)
+ControlSpec Value(std::string name, std::string caption, UnitRect rect, Rgb back, FontSpec font = {})
 {
     return {.name = std::move(name), .kind = ControlKind::Label, .caption = std::move(caption), .rect = rect,
-            .back = back, .fore = kBlack, .parent = "Frame1"};
+            .back = back, .fore = kBlack, .font = std::move(font), .parent = "Frame1"};
 }
 
 }  // namespace
@@ -40,8 +40,10 @@ ScreenLayout InputExampleLayout()
          .font = {.face = "ＭＳ ゴシック", .points = 9.75}},
         Value("Label5", " 階数＝４  柱脚＝固定", {120, 240, 2175, 255}, Rgb{128, 255, 255}),
         Value("Label6", "  階高  ４階＝３．０ｍ", {2540, 240, 1800, 255}, Rgb{255, 192, 128}),
+        // The three heights stand on three lines: in a fixed-pitch face each one fills the
+        // label's width, so the lines break at the blanks and not inside a height.
         Value("Label7", "  ３階＝３．２ｍ    ２階＝３．５ｍ    １階＝４．０ｍ", {3000, 480, 1335, 615},
-              Rgb{255, 192, 128}),
+              Rgb{255, 192, 128}, {.face = "ＭＳ ゴシック", .points = 8}),
         Value("Label8", " 柱間隔 長辺方向＝７．０ｍ 　　　        　　短辺方向＝６．０ｍ", {120, 600, 2775, 495},
               Rgb{255, 255, 128}),
         Value("Label9", " 短辺方向とした方向の スパン数＝３", {120, 1200, 3135, 255}, Rgb{128, 255, 128}),
