@@ -104,7 +104,10 @@ public:
     }
 
     QString InFolder(const QString& name) const { return QDir(folder->path()).filePath(name); }
-    QStringList FolderFiles() const { return QDir(folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList FolderFiles() const
+    {
+        return QDir(folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
     // A result screen command that opens a modal export screen, with what the user does there.
     void OpenWith(const QString& command, std::function<void()> inDialog)
