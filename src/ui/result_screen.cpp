@@ -80,10 +80,9 @@ public:
         OnClick("Command3", [this] { End(); });
         OnClick("Command6", [this] { GoBackTo(screens::kLoadInput); });
         OnClick("Command7", [this] { GoBackTo(screens::kScaleInput); });
+        // Output: print in either face, text file on the desktop, text file then the editor.
         OnClick("Command2", [this] { OpenPrinterScreen(this->context(), kGothicLetter); });
         OnClick("Command4", [this] { OpenPrinterScreen(this->context(), kMinchoLetter); });
-        // Command2, Command4 (print), Command5 (text output), Command8 and Command9 (editor)
-        // get their actions with printing and the text export.
         OnClick("Command5", [this] { OpenDesktopExport(*this); });
         OnClick("Command8", [this] { OpenExportThenEdit(*this); });
         OnClick("Command9", [this] { EditExportedReport(*this); });
