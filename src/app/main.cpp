@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     context.screens.Show(tavro::screens::kStart);
 #ifdef TAVRO_STARTUP_PROBE
     // Start-up measurement build: quit as soon as the event loop runs after the start screen.
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
 #endif
     return app.exec();
 }
