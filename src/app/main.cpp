@@ -5,11 +5,10 @@
 #endif
 
 #include "platform/clock.h"
-#include "platform/cups_printer_services.h"
 #include "platform/editor_launcher.h"
 #include "platform/chm_help_viewer.h"
+#include "platform/lazy_printing.h"
 #include "platform/message_boxes.h"
-#include "platform/printer_print_surfaces.h"
 #include "platform/report_folder.h"
 #include "platform/single_instance.h"
 #include "ui/app_context.h"
@@ -32,16 +31,17 @@ int main(int argc, char** argv)
     tavro::EventLoopModalRunner modalRunner;
     // The help file is looked for in the working folder, then beside the program.
     tavro::ChmHelpViewer help(tavro::ProgramHelpFolders());
-    tavro::CupsPrinterServices printers;
-    tavro::PrinterPrintSurfaces printSurfaces;
+    // Printing (CUPS, Qt's printer support) is loaded from beside the program when the
+    // printer screen first asks for it.
+    tavro::LazyPrinting printing(QCoreApplication::applicationDirPath());
     tavro::DesktopEditorLauncher editor;
     tavro::DesktopReportFolder reportFolder;
     tavro::SystemClock clock;
     tavro::AppContext context(tavro::Platform{.messages = &messages}, modalRunner);
     context.quit = [] { QCoreApplication::exit(0); };
     context.platform.help = &help;
-    context.platform.printers = &printers;
-    context.platform.printSurfaces = &printSurfaces;
+    context.platform.printers = &printing;
+    context.platform.printSurfaces = &printing;
     context.platform.editor = &editor;
     context.platform.reportFolder = &reportFolder;
     context.platform.clock = &clock;
