@@ -25,11 +25,11 @@ QRect ToPixels(const UnitRect& r)
 }
 
 // A line's rect holds its end points; the widget is a thin bar centred on the line.
-QRect LineGeometry(const ControlSpec& spec)
+QRect LineGeometry(const ControlSpec& row)
 {
-    const int x1 = UnitsToPixels(spec.rect.left), y1 = UnitsToPixels(spec.rect.top);
-    const int x2 = UnitsToPixels(spec.rect.width), y2 = UnitsToPixels(spec.rect.height);
-    const int w = std::max(1, spec.lineWidth);
+    const int x1 = UnitsToPixels(row.rect.left), y1 = UnitsToPixels(row.rect.top);
+    const int x2 = UnitsToPixels(row.rect.width), y2 = UnitsToPixels(row.rect.height);
+    const int w = std::max(1, row.lineWidth);
     const int half = w / 2;
     if (y1 == y2) return QRect(std::min(x1, x2), y1 - half, std::abs(x2 - x1) + 1, w);
     return QRect(x1 - half, std::min(y1, y2), w, std::abs(y2 - y1) + 1);
@@ -45,44 +45,44 @@ void Paint(QWidget& w, QPalette::ColorRole backRole, QPalette::ColorRole foreRol
     w.setAutoFillBackground(fillBackground && back.has_value());
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
 {
-    const QString caption = QString::fromStdString(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromStdString(row.caption);
+    switch (row.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Paint(*label, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, !spec.transparent);
+        Paint(*label, QPalette::Window, QPalette::WindowText, row.back, row.fore, !row.transparent);
         return label;
     }
     case ControlKind::Button: {
         auto* button = new WrapButton(caption, parent);
         button->setAutoDefault(true);  // Enter presses the button that has the focus
-        Paint(*button, QPalette::Button, QPalette::ButtonText, spec.back, spec.fore, false);
+        Paint(*button, QPalette::Button, QPalette::ButtonText, row.back, row.fore, false);
         return button;
     }
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(caption, parent);
-        box->setReadOnly(spec.readOnly);
-        box->setFrame(spec.border);
-        Paint(*box, QPalette::Base, QPalette::Text, spec.back, spec.fore, false);
+        box->setReadOnly(row.readOnly);
+        box->setFrame(row.border);
+        Paint(*box, QPalette::Base, QPalette::Text, row.back, row.fore, false);
         return box;
     }
     case ControlKind::MultiLineText: {
         auto* box = new QPlainTextEdit(caption, parent);
-        box->setReadOnly(spec.readOnly);
-        if (!spec.border) box->setFrameShape(QFrame::NoFrame);
+        box->setReadOnly(row.readOnly);
+        if (!row.border) box->setFrameShape(QFrame::NoFrame);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Paint(*box, QPalette::Base, QPalette::Text, spec.back, spec.fore, false);
+        Paint(*box, QPalette::Base, QPalette::Text, row.back, row.fore, false);
         return box;
     }
     case ControlKind::EditCombo:
     case ControlKind::ListCombo: {
         auto* combo = new QComboBox(parent);
-        if (spec.kind == ControlKind::EditCombo) {
+        if (row.kind == ControlKind::EditCombo) {
             combo->setEditable(true);
             // Typed text never counts as a choice of a list item.
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -91,35 +91,35 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
             QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
             combo->setEditText(caption);
         }
-        Paint(*combo, QPalette::Button, QPalette::ButtonText, spec.back, spec.fore, false);
-        if (spec.back) {
+        Paint(*combo, QPalette::Button, QPalette::ButtonText, row.back, row.fore, false);
+        if (row.back) {
             QPalette palette = combo->palette();
-            palette.setColor(QPalette::Base, ToColor(*spec.back));
+            palette.setColor(QPalette::Base, ToColor(*row.back));
             combo->setPalette(palette);
         }
         return combo;
     }
     case ControlKind::Option: {
         auto* option = new QRadioButton(caption, parent);
-        option->setChecked(spec.selected);
-        Paint(*option, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, true);
+        option->setChecked(row.selected);
+        Paint(*option, QPalette::Window, QPalette::WindowText, row.back, row.fore, true);
         return option;
     }
     case ControlKind::Frame: {
         auto* frame = new QGroupBox(caption, parent);
-        Paint(*frame, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, true);
+        Paint(*frame, QPalette::Window, QPalette::WindowText, row.back, row.fore, true);
         return frame;
     }
     case ControlKind::Line: {
         auto* line = new QWidget(parent);
-        const std::optional<Rgb> ink = spec.fore ? spec.fore : std::optional<Rgb>(Rgb{0, 0, 0});
+        const std::optional<Rgb> ink = row.fore ? row.fore : std::optional<Rgb>(Rgb{0, 0, 0});
         Paint(*line, QPalette::Window, QPalette::WindowText, ink, std::nullopt, true);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
         return line;
     }
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
-        Paint(*picture, QPalette::Window, QPalette::WindowText, spec.back, spec.fore, true);
+        Paint(*picture, QPalette::Window, QPalette::WindowText, row.back, row.fore, true);
         return picture;
     }
     }
@@ -155,18 +155,18 @@ void BuildScreenWindow(QWidget& window, const ScreenLayout& layout)
     window.setAutoFillBackground(true);
     window.setFont(MakeFont({}, layout.font));
 
-    for (const ControlSpec& spec : layout.controls) {
+    for (const ControlSpec& row : layout.controls) {
         QWidget* parent = &window;
-        if (!spec.parent.empty()) {
-            if (auto* frame = window.findChild<QWidget*>(QString::fromStdString(spec.parent))) parent = frame;
+        if (!row.parent.empty()) {
+            if (auto* frame = window.findChild<QWidget*>(QString::fromStdString(row.parent))) parent = frame;
         }
-        QWidget* control = MakeControl(spec, parent);
-        control->setObjectName(QString::fromStdString(spec.name));
-        control->setFont(MakeFont(spec.font, layout.font));
-        control->setGeometry(spec.kind == ControlKind::Line ? LineGeometry(spec) : ToPixels(spec.rect));
-        control->setFocusPolicy(TakesFocus(spec.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        QWidget* control = MakeControl(row, parent);
+        control->setObjectName(QString::fromStdString(row.name));
+        control->setFont(MakeFont(row.font, layout.font));
+        control->setGeometry(row.kind == ControlKind::Line ? LineGeometry(row) : ToPixels(row.rect));
+        control->setFocusPolicy(TakesFocus(row.kind) ? Qt::StrongFocus : Qt::NoFocus);
         // Hidden children of a window that is not shown yet stay hidden when it is shown.
-        control->setVisible(spec.visible);
+        control->setVisible(row.visible);
     }
 
     QWidget* previous = nullptr;

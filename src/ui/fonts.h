@@ -16,7 +16,7 @@ inline constexpr double kDefaultPoints = 9;
 // "ＭＳ Ｐ明朝" -> "IPAPMincho"; an empty or unknown face -> "IPAPGothic".
 QString MapFontFace(const std::string& designFace);
 
-// The font of a control: its own spec where it gives one, the screen's otherwise.
+// The font of a control: its own font where its table row gives one, the screen's otherwise.
 QFont MakeFont(const FontSpec& own, const FontSpec& screen);
 
 }  // namespace tavro
