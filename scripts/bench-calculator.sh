@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/bench-common.sh"
 build=${TAVRO_BENCH_BUILD:-$root/build-bench}
 runs=${1:-200}
-input=${2:-$root/examples/seven-story-special-loads.json}
+input=${2:-$root/examples/seven-story-mixed-uses.json}
 
 cmake -S "$root" -B "$build" -DTAVRO_WITH_TESTS=OFF >/dev/null
 cmake --build "$build" -j"${TAVRO_JOBS:-2}" --target tavro_k9_calc tavro_bare_main >/dev/null

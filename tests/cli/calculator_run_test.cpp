@@ -55,7 +55,7 @@ TEST_P(ExampleRun, JsonMatchesTheReviewedFixture)
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,
                          testing::Values("four-story-office", "four-story-office-chosen-sections",
                                          "one-story-workshop", "two-story-loads-example",
-                                         "seven-story-special-loads"),
+                                         "seven-story-mixed-uses"),
                          [](const auto& info) {
                              std::string id = info.param;
                              for (char& c : id) if (c == '-') c = '_';
