@@ -1,9 +1,14 @@
 // The desktop program tavro_k9: one running copy, opening on the start screen.
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 #ifdef TAVRO_STARTUP_PROBE
 #include <QTimer>
 #endif
 
+#include "app/app_options.h"
 #include "platform/clock.h"
 #include "platform/editor_launcher.h"
 #include "platform/chm_help_viewer.h"
@@ -17,8 +22,27 @@
 #include "ui/program_icon.h"
 #include "ui/screen_names.h"
 
+namespace {
+
+// Prints --help or --version text; 0, or 1 when standard output refused it.
+int PrintAndEnd(const std::string& text)
+{
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    // --help and --version answer before any window, toolkit or lock exists (over SSH too).
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    switch (tavro::app::ParseAppOptions(args)) {
+    case tavro::app::AppAction::Help: return PrintAndEnd(tavro::app::AppHelpText());
+    case tavro::app::AppAction::Version: return PrintAndEnd(tavro::app::AppVersionText());
+    case tavro::app::AppAction::Run: break;
+    }
+
     // A second start while the program runs ends here, silently, before any window exists.
     tavro::SingleInstanceLock lock("tavro_k9.lock");
     if (!lock.TryAcquire()) return 0;
@@ -29,11 +53,12 @@ int main(int argc, char** argv)
 
     tavro::QtMessageBoxes messages;
     tavro::EventLoopModalRunner modalRunner;
-    // The help file is looked for in the working folder, then beside the program.
+    // The help file is looked for in the working folder, beside the program, then in the
+    // installation's data folder.
     tavro::ChmHelpViewer help(tavro::ProgramHelpFolders());
-    // Printing (CUPS, Qt's printer support) is loaded from beside the program when the
-    // printer screen first asks for it.
-    tavro::LazyPrinting printing(QCoreApplication::applicationDirPath());
+    // Printing (CUPS, Qt's printer support) is loaded from beside the program, or from the
+    // installation's module folder, when the printer screen first asks for it.
+    tavro::LazyPrinting printing(tavro::PrintingModuleFolder(QCoreApplication::applicationDirPath()));
     tavro::DesktopEditorLauncher editor;
     tavro::DesktopReportFolder reportFolder;
     tavro::SystemClock clock;

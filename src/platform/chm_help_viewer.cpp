@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "platform/chm_file.h"
+#include "platform/install_layout.h"
 
 namespace tavro {
 namespace {
@@ -153,7 +154,12 @@ QTextBrowser* ChmHelpViewer::browser() const { return window_ ? window_->browser
 
 std::vector<QString> ProgramHelpFolders()
 {
-    return {QDir::currentPath(), QCoreApplication::applicationDirPath()};
+    return ProgramHelpFolders(QDir::currentPath(), QCoreApplication::applicationDirPath());
+}
+
+std::vector<QString> ProgramHelpFolders(const QString& workingFolder, const QString& programFolder)
+{
+    return {workingFolder, programFolder, InstalledDataFolder(programFolder)};
 }
 
 QString FindHelpFile(const std::vector<QString>& folders, const QString& fileName)

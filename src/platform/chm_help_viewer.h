@@ -39,8 +39,9 @@ private:
 };
 
 // Where the program looks for its help file: the current working folder first, then the
-// folder that holds the program.
+// folder that holds the program, then the data folder of the installation it belongs to.
 std::vector<QString> ProgramHelpFolders();
+std::vector<QString> ProgramHelpFolders(const QString& workingFolder, const QString& programFolder);
 
 // The full path of fileName in the first of folders that holds it; fileName itself when
 // it names a folder of its own; empty when no folder holds it.

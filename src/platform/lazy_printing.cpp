@@ -2,6 +2,9 @@
 #include "platform/lazy_printing.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include "platform/install_layout.h"
 
 namespace tavro {
 namespace {
@@ -41,6 +44,15 @@ bool LazyPrinting::Load()
         failure_ = ModuleMissing(QStringLiteral("%1: no printing services").arg(library_.fileName()));
     }
     return !failure_;
+}
+
+QString PrintingModuleFolder(const QString& programFolder)
+{
+    const QString fileName = QStringLiteral("lib%1.so").arg(QString::fromLatin1(kPrintingModuleName));
+    for (const QString& folder : {programFolder, InstalledModuleFolder(programFolder)}) {
+        if (QFileInfo(QDir(folder).filePath(fileName)).isFile()) return folder;
+    }
+    return programFolder;
 }
 
 std::optional<QString> LazyPrinting::LoadFailure()

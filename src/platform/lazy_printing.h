@@ -38,4 +38,9 @@ private:
     PrintingServices services_;
 };
 
+// The folder to load the printing module from: the program's own folder when the module is
+// there (the build folder), else the module folder of the installation the program belongs
+// to when it is there, else the program's folder (the load then fails and says so).
+QString PrintingModuleFolder(const QString& programFolder);
+
 }  // namespace tavro

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Makes the Debian package with cpack and checks it: its file name, the control data (name,
+# version, section, maintainer, the run-time dependencies worked out from the binaries plus
+# the IPA fonts and xdg-utils, the English and Japanese description), the files it installs
+# under /usr, and lintian with no error.
+# Usage: check_debian_package.sh BUILD WORK VERSION
+set -euo pipefail
+build=$1 work=$2 version=$3
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+rm -rf "$work"
+mkdir -p "$work"
+(cd "$build" && cpack -G DEB -B "$work" > "$work/cpack.log") || { cat "$work/cpack.log" >&2; exit 1; }
+deb=$work/tavro-k9_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { fail "no $deb (cpack made: $(ls "$work"))"; exit 1; }
+
+info=$(dpkg-deb --info "$deb")
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = tavro-k9 ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
+[[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' has no address"
+depends=$(field Depends)
+# The fonts and xdg-utils given; Qt, CUPS (the printing module), chmlib and the C++ run time
+# found by dpkg-shlibdeps.
+for package in fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils \
+               libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libcups2 libchm1 libstdc++6 libc6; do
+  grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
+done
+grep -q "preliminary member sections" <<< "$info" || fail "no English description"
+grep -q "仮定断面" <<< "$info" || fail "no Japanese description"
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for path in ./usr/bin/tavro_k9 ./usr/bin/tavro_k9_calc ./usr/lib/tavro_k9/libtavro_printing.so \
+            ./usr/share/tavro_k9/説明です.chm ./usr/share/tavro_k9/examples/four-story-office.json \
+            ./usr/share/applications/tavro_k9.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/tavro_k9.svg ./usr/share/icons/hicolor/16x16/apps/tavro_k9.png \
+            ./usr/share/icons/hicolor/256x256/apps/tavro_k9.png \
+            ./usr/share/man/man1/tavro_k9.1.gz ./usr/share/man/man1/tavro_k9_calc.1.gz \
+            ./usr/share/doc/tavro-k9/copyright ./usr/share/doc/tavro-k9/changelog.gz; do
+  grep -qxF "$path" <<< "$contents" || fail "the package does not hold $path"
+done
+grep -q '^\./usr/local' <<< "$contents" && fail "the package installs into /usr/local"
+
+# No lintian error. Warnings left on purpose:
+#   no-manual-page? none: both programs have one.
+lintian --fail-on error --no-tag-display-limit "$deb" > "$work/lintian.log" 2>&1 ||
+  fail "lintian reports errors: $(cat "$work/lintian.log")"
+cat "$work/lintian.log"
+
+if [ $failures -gt 0 ]; then
+  echo "$failures check(s) of the package failed" >&2
+  exit 1
+fi
+echo "package $deb: all checks passed"
