@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[preliminary member sections of small steel-frame buildings
-tavro_k9 works out the preliminary ("assumed") member sections of a
+tavro_k9 works out the preliminary ('assumed') member sections of a
 steel-frame building of one to seven stories with cold-formed square-tube
 columns and rolled H-section girders: floor loads, seismic story shears,
 design moments, the first catalogue section that suffices, and the checks of

@@ -22,11 +22,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' has no address"
 depends=$(field Depends)
+depended=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<< "$depends")  # the package names, one a line
 # The fonts and xdg-utils given; Qt, CUPS (the printing module), chmlib and the C++ run time
 # found by dpkg-shlibdeps.
 for package in fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils \
                libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libcups2 libchm1 libstdc++6 libc6; do
-  grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
+  grep -qxF "$package" <<< "$depended" || fail "Depends lacks $package: $depends"
 done
 grep -q "preliminary member sections" <<< "$info" || fail "no English description"
 grep -q "仮定断面" <<< "$info" || fail "no Japanese description"
@@ -43,11 +44,19 @@ for path in ./usr/bin/tavro_k9 ./usr/bin/tavro_k9_calc ./usr/lib/tavro_k9/libtav
 done
 grep -q '^\./usr/local' <<< "$contents" && fail "the package installs into /usr/local"
 
-# No lintian error. Warnings left on purpose:
-#   no-manual-page? none: both programs have one.
-lintian --fail-on error --no-tag-display-limit "$deb" > "$work/lintian.log" 2>&1 ||
+# No lintian error, and no warning but these, left on purpose:
+#   maintscript-calls-ldconfig: cpack adds an ldconfig call to postinst and postrm for any
+#     shared object under /usr/lib, here the printing module in /usr/lib/tavro_k9, a private
+#     folder ldconfig does not read; the call is needless and harmless.
+allowed_warnings="maintscript-calls-ldconfig"
+lintian --fail-on error --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 ||
   fail "lintian reports errors: $(cat "$work/lintian.log")"
 cat "$work/lintian.log"
+while read -r severity _ tag _; do
+  case "$severity" in
+    W:) grep -qw -- "$tag" <<< "$allowed_warnings" || fail "lintian warns: $tag" ;;
+  esac
+done < "$work/lintian.log"
 
 if [ $failures -gt 0 ]; then
   echo "$failures check(s) of the package failed" >&2

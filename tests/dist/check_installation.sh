@@ -8,7 +8,7 @@
 # The install folders (relative to the prefix) come in BINDIR, DATADIR, MANDIR, DOCDIR,
 # MODULEDIR and PROGRAM_DATADIR.
 set -euo pipefail
-build=$1 examples=$2 root=$3 prefix=$4
+build=$(cd "$1" && pwd) examples=$(cd "$2" && pwd) root=$3 prefix=$4
 installed=$root$prefix
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "platform/install_layout.h"
+
 namespace tavro {
 namespace {
 
@@ -75,9 +77,33 @@ TEST_F(ChmHelpViewerTest, TheFileIsLookedForInTheFoldersInOrder)
     for (const Case& c : cases) EXPECT_EQ(FindHelpFile(c.folders, c.name), c.found) << c.what;
 
     const std::vector<QString> program = ProgramHelpFolders();
-    ASSERT_EQ(program.size(), 2u);
+    ASSERT_EQ(program.size(), 3u);
     EXPECT_EQ(program[0], QDir::currentPath()) << "the working folder comes first";
     EXPECT_EQ(program[1], QCoreApplication::applicationDirPath());
+    EXPECT_EQ(program[2], InstalledDataFolder(QCoreApplication::applicationDirPath()));
+}
+
+// An installation under any prefix: the help file in its data folder is found from a working
+// folder without one; a copy in the working folder or beside the program still comes first.
+TEST_F(ChmHelpViewerTest, TheInstalledHelpFileIsFoundRelativeToTheProgram)
+{
+    QTemporaryDir prefix;
+    QTemporaryDir working;
+    ASSERT_TRUE(prefix.isValid() && working.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString data = InstalledDataFolder(bin);
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(data));
+    ASSERT_TRUE(data.startsWith(prefix.path() + "/")) << "data folder outside the prefix: " << data.toStdString();
+    ASSERT_TRUE(QFile::copy(kBuiltHelpFile, QDir(data).filePath(kHelpFileName)));
+
+    EXPECT_EQ(FindHelpFile(ProgramHelpFolders(working.path(), bin), kHelpFileName), QDir(data).filePath(kHelpFileName))
+        << "not found in the installation";
+    ASSERT_TRUE(QFile::copy(kBuiltHelpFile, QDir(bin).filePath(kHelpFileName)));
+    EXPECT_EQ(FindHelpFile(ProgramHelpFolders(working.path(), bin), kHelpFileName), QDir(bin).filePath(kHelpFileName))
+        << "the copy beside the program does not come first";
+    ASSERT_TRUE(PutHelpFile(working));
+    EXPECT_EQ(FindHelpFile(ProgramHelpFolders(working.path(), bin), kHelpFileName), working.filePath(kHelpFileName))
+        << "the copy in the working folder does not come first";
 }
 
 TEST_F(ChmHelpViewerTest, OpensAtTheContentsPageAndFollowsEveryLinkInsideTheFile)

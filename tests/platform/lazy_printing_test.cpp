@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "../headless_session.h"
+#include "platform/install_layout.h"
 #include "platform/lazy_printing.h"
 
 namespace tavro {
@@ -79,6 +82,42 @@ TEST_F(LazyPrintingWithoutServer, WithoutTheModuleHasNoPrintersAndSaysWhyAPrintF
     EXPECT_TRUE(failure->contains(QStringLiteral("tavro_printing"))) << "no loader text: " << failure->toStdString();
     surface->Line(QStringLiteral("text"));
     EXPECT_TRUE(surface->End().has_value()) << "a print that never started reported as sent";
+}
+
+// Where the program loads the module from: its own folder in the build, the installation's
+// module folder once installed (under any prefix).
+TEST(PrintingModuleFolder, BesideTheProgramFirstThenTheInstallation)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString installed = InstalledModuleFolder(bin);
+    ASSERT_TRUE(installed.startsWith(prefix.path() + "/")) << installed.toStdString();
+    const QString file = QStringLiteral("lib%1.so").arg(QString::fromLatin1(kPrintingModuleName));
+    struct Case {
+        const char* what;
+        bool besideProgram;
+        bool inInstallation;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"build folder", true, false, bin},
+        {"installation", false, true, installed},
+        {"both: the program's folder wins", true, true, bin},
+        {"neither: the program's folder, whose load then fails", false, false, bin},
+    };
+    for (const Case& c : cases) {
+        for (const QString& folder : {bin, installed}) {
+            ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        }
+        if (c.besideProgram) {
+            ASSERT_TRUE(QFile(QDir(bin).filePath(file)).open(QIODevice::WriteOnly));
+        }
+        if (c.inInstallation) {
+            ASSERT_TRUE(QFile(QDir(installed).filePath(file)).open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(PrintingModuleFolder(bin), c.folder) << c.what;
+    }
 }
 
 }  // namespace
