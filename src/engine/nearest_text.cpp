@@ -12,6 +12,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kIdeographicSpace = 0x3000;
+constexpr char32_t kNoBreakSpace = 0x00A0;  // what a copy from a web page may give for a blank
 constexpr char32_t kFullWidthFirst = 0xFF01;  // "！", full-width form of "!"
 constexpr char32_t kFullWidthLast = 0xFF5E;   // "～", full-width form of "~"
 constexpr char32_t kFullWidthOffset = kFullWidthFirst - U'!';
@@ -45,7 +46,7 @@ std::u32string Fold(std::string_view text)
 {
     std::u32string folded;
     for (char32_t c : Decode(text)) {
-        if (c == U' ' || c == U'\t' || c == kIdeographicSpace) continue;
+        if (c == U' ' || c == U'\t' || c == kIdeographicSpace || c == kNoBreakSpace) continue;
         if (c >= kFullWidthFirst && c <= kFullWidthLast) c -= kFullWidthOffset;
         if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
         folded += c;

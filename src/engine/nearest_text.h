@@ -9,7 +9,7 @@
 namespace tavro {
 
 // The candidate nearest to text, or nothing when none is near. Both are compared after
-// folding: blanks (half- and full-width) left out, full-width letters, digits and signs read
+// folding: blanks (half-width, full-width, no-break) left out, full-width letters, digits and signs read
 // as their half-width forms, upper case as lower case; nearness is then the edit distance
 // over code points, and a candidate is near when it is at most half the longer folded text
 // (at least 1) away. Ties go to the earlier candidate. Texts are UTF-8.
