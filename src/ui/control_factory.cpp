@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ui/fonts.h"
+#include "ui/text_fit.h"
 #include "ui/wrap_button.h"
 
 namespace tavro {
@@ -126,6 +127,16 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
     return new QWidget(parent);
 }
 
+bool ShowsText(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Line:
+    case ControlKind::Picture:
+    case ControlKind::Option: return false;  // options carry no caption; labels beside them do
+    default: return true;
+    }
+}
+
 bool TakesFocus(ControlKind kind)
 {
     switch (kind) {
@@ -165,6 +176,7 @@ void BuildScreenWindow(QWidget& window, const ScreenLayout& layout)
         control->setFont(MakeFont(row.font, layout.font));
         control->setGeometry(row.kind == ControlKind::Line ? LineGeometry(row) : ToPixels(row.rect));
         control->setFocusPolicy(TakesFocus(row.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        if (ShowsText(row.kind)) KeepTextFitted(*control);
         // Hidden children of a window that is not shown yet stay hidden when it is shown.
         control->setVisible(row.visible);
     }

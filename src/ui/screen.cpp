@@ -15,6 +15,7 @@ Screen::Screen(AppContext& context, const ScreenLayout& layout)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       context_(context),
+      layout_(layout),
       defaultButton_(QString::fromStdString(layout.defaultButton)),
       cancelButton_(QString::fromStdString(layout.cancelButton))
 {
