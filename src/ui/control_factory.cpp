@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/flat_face_style.h"
 #include "ui/fonts.h"
 #include "ui/text_fit.h"
 #include "ui/wrap_button.h"
@@ -60,6 +61,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
     }
     case ControlKind::Button: {
         auto* button = new WrapButton(caption, parent);
+        button->setStyle(SharedFlatFaceStyle());  // the face in exactly the row's colour
         button->setAutoDefault(true);  // Enter presses the button that has the focus
         Paint(*button, QPalette::Button, QPalette::ButtonText, row.back, row.fore, false);
         return button;
@@ -83,6 +85,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
     case ControlKind::EditCombo:
     case ControlKind::ListCombo: {
         auto* combo = new QComboBox(parent);
+        combo->setStyle(SharedFlatFaceStyle());
         if (row.kind == ControlKind::EditCombo) {
             combo->setEditable(true);
             // Typed text never counts as a choice of a list item.

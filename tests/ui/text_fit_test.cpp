@@ -20,7 +20,6 @@
 #include "model/section_catalogue.h"
 #include "screen_test_fixture.h"
 #include "ui/screen.h"
-#include "ui/screen_registry.h"
 
 namespace tavro::test {
 namespace {
@@ -229,15 +228,7 @@ TEST_P(TextFitTest, EveryTextFitsItsControl)
     screen->hide();
 }
 
-std::vector<std::string> ScreenNames()
-{
-    std::vector<std::string> names;
-    for (const QString& name : RegisteredScreenNames()) names.push_back(name.toStdString());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllLayouts, TextFitTest, ::testing::ValuesIn(ScreenNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(AllLayouts, TextFitTest, ::testing::ValuesIn(AllScreenNames()), ScreenTestName);
 
 }  // namespace
 }  // namespace tavro::test
