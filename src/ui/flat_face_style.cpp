@@ -81,10 +81,6 @@ void FlatFaceStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     const bool open = (combo->state & State_On) ||
                       ((combo->activeSubControls & SC_ComboBoxArrow) && (combo->state & State_Sunken));
     if (open) PaintFace(*painter, arrow.adjusted(0, 1, -1, -1), face, true, false);
-    painter->save();
-    painter->setPen(kFrameInk);
-    painter->drawLine(arrow.topLeft() + QPoint(0, 2), arrow.bottomLeft() - QPoint(0, 2));
-    painter->restore();
     QStyleOption arrowOption(*combo);
     arrowOption.rect = arrow.adjusted(3, 0, -3, 0);
     arrowOption.palette.setColor(QPalette::ButtonText, combo->palette.color(QPalette::ButtonText));
