@@ -511,8 +511,8 @@ TEST_F(ResultScreenTest, ExampleBuildingIsDrawnInItsColours)
         {"grey rule", 100, 354, QColor(128, 128, 128), false},
         {"screen, hidden row 0", 200, 24, QColor(192, 255, 192), false},
         {"title panel", 60, 60, QColor(128, 128, 255), false},
-        {"girder selector, row 5", 225, 225, QColor(255, 255, 128), true},
-        {"column selector, row 6", 168.75, 290.25, QColor(255, 128, 255), true},
+        {"girder selector, row 5", 225, 225, QColor(255, 255, 128), false},
+        {"column selector, row 6", 168.75, 290.25, QColor(255, 128, 255), false},
     };
     for (const Probe& p : probes) {
         const QColor seen = at(p.x, p.y);
