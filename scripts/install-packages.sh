@@ -8,7 +8,7 @@ packages="
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils poppler-utils
   help2man desktop-file-utils dpkg-dev file lintian librsvg2-bin man-db
 "
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
