@@ -13,6 +13,7 @@
 #include "engine/calculation.h"
 #include "model/section_catalogue.h"
 #include "ui/app_context.h"
+#include "ui/building_files.h"
 #include "ui/fault_rule.h"
 #include "ui/printer_screen.h"
 #include "ui/reference_format.h"
@@ -86,6 +87,7 @@ public:
         OnClick("Command5", [this] { OpenDesktopExport(*this); });
         OnClick("Command8", [this] { OpenExportThenEdit(*this); });
         OnClick("Command9", [this] { EditExportedReport(*this); });
+        OnClick("Command10", [this] { SaveBuildingFile(this->context(), this); });
     }
 
     void OnActivate() override
