@@ -12,6 +12,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     CalcOptions options;
     bool haveInput = false;
     bool optionsEnded = false;
+    bool faceGiven = false;
     auto fail = [&options](std::string message) {
         options.action = CalcAction::UsageError;
         options.error = std::move(message);
@@ -39,11 +40,31 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             options.outputPath = std::string(args[++i]);
         } else if (arg.starts_with("--output=")) {
             options.outputPath = std::string(arg.substr(std::string_view("--output=").size()));
+        } else if (arg == "--pdf") {
+            if (i + 1 >= args.size()) return fail("option '--pdf' needs a file name");
+            options.pdfPath = std::string(args[++i]);
+        } else if (arg.starts_with("--pdf=")) {
+            options.pdfPath = std::string(arg.substr(std::string_view("--pdf=").size()));
+        } else if (arg == "--face" || arg.starts_with("--face=")) {
+            std::string_view face;
+            if (arg == "--face") {
+                if (i + 1 >= args.size()) return fail("option '--face' needs gothic or mincho");
+                face = args[++i];
+            } else {
+                face = arg.substr(std::string_view("--face=").size());
+            }
+            if (face != "gothic" && face != "mincho") {
+                return fail("option '--face' must be gothic or mincho, got '" + std::string(face) + "'");
+            }
+            faceGiven = true;
+            options.gothic = face == "gothic";
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
     }
     if (options.outputPath && options.outputPath->empty()) return fail("option '--output' needs a file name");
+    if (options.pdfPath && options.pdfPath->empty()) return fail("option '--pdf' needs a file name");
+    if (faceGiven && !options.pdfPath) return fail("option '--face' goes with '--pdf'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
     return options;
 }
@@ -51,6 +72,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
 std::string UsageLine()
 {
     return "usage: tavro_k9_calc [--json] [--output FILE] INPUT.json\n"
+           "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
            "       tavro_k9_calc --help | --version\n";
 }
 
@@ -63,6 +85,8 @@ std::string HelpText()
            "\n"
            "  --json          print the design state after the calculation as one JSON object\n"
            "  --output FILE   write the text report to FILE\n"
+           "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
+           "  --face FACE     its typeface: gothic (default) or mincho\n"
            "  --help          print this help\n"
            "  --version       print the version\n"
            "\n"

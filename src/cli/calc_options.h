@@ -1,5 +1,5 @@
-// The calculator's command line: tavro_k9_calc [--json] [--output FILE] INPUT.json,
-// tavro_k9_calc --help | --version.
+// The calculator's command line: tavro_k9_calc [--json] [--output FILE]
+// [--pdf FILE [--face gothic|mincho]] INPUT.json, tavro_k9_calc --help | --version.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,8 @@ struct CalcOptions {
     CalcAction action = CalcAction::Run;
     bool json = false;
     std::optional<std::string> outputPath;
+    std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
+    bool gothic = true;                  // its face: --face gothic (default) or mincho
     std::string inputPath;  // "-" = standard input
     std::string error;      // for UsageError
 };

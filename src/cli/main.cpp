@@ -14,6 +14,7 @@
 #include "cli/calculate_design.h"
 #include "cli/input_text.h"
 #include "cli/sheet_output.h"
+#include "cli/sheet_pdf.h"
 #include "cli/state_json.h"
 
 namespace tavro::cli {
@@ -80,8 +81,15 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.pdfPath) {
+        const SheetResult written = WriteSheetPdf(state, *options.pdfPath, options.gothic);
+        if (written.outcome == SheetOutcome::Failed) {
+            Complain("cannot write '" + *options.pdfPath + "': " + written.reason);
+            return kExitOutputFailed;
+        }
+    }
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
-    if (options.outputPath) return kExitOk;
+    if (options.outputPath || options.pdfPath) return kExitOk;
 
     std::ostringstream sheet;
     const SheetResult printed = PrintResultSheet(state, sheet);
