@@ -1,6 +1,8 @@
 // Command-line options of the calculator and its help and version texts.
 #include "cli/calc_options.h"
 
+#include "cli/targets_option.h"
+
 #ifndef TAVRO_VERSION_TEXT
 #define TAVRO_VERSION_TEXT "0.00"
 #endif
@@ -35,6 +37,20 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             return options;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--optimise" || arg == "--optimize") {
+            options.optimise = true;
+        } else if (arg == "--summary") {
+            options.summary = true;
+        } else if (arg == "--targets" || arg.starts_with("--targets=")) {
+            std::string_view list;
+            if (arg == "--targets") {
+                if (i + 1 >= args.size()) return fail("option '--targets' needs a list (e.g. drift=200,stiffness=0.6,strength=1.5)");
+                list = args[++i];
+            } else {
+                list = arg.substr(std::string_view("--targets=").size());
+            }
+            std::string error;
+            if (!ParseTargets(list, options.targets, error)) return fail(error);
         } else if (arg == "--output" || arg == "-o") {
             if (i + 1 >= args.size()) return fail("option '" + std::string(arg) + "' needs a file name");
             options.outputPath = std::string(args[++i]);
@@ -71,7 +87,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
 
 std::string UsageLine()
 {
-    return "usage: tavro_k9_calc [--json] [--output FILE] INPUT.json\n"
+    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
            "       tavro_k9_calc --help | --version\n";
 }
@@ -84,6 +100,14 @@ std::string HelpText()
            "described in INPUT.json ('-' reads standard input) and prints the result sheet.\n"
            "\n"
            "  --json          print the design state after the calculation as one JSON object\n"
+           "  --summary       print a table per story in place of the sheet: sections, every check\n"
+           "                  value with its limit and OK/NG, and the steel mass of one bay (kg);\n"
+           "                  with --json the same as one JSON object\n"
+           "  --optimise      (also --optimize) replace the girder and column rows by the lightest\n"
+           "                  catalogue rows that meet every limit, checked again; rows given in the\n"
+           "                  input are not used; exit 3 when no rows meet the limits\n"
+           "  --targets LIST  the limits, any of drift=200,stiffness=0.6,strength=1.5 (the defaults):\n"
+           "                  drift 1/x or less, stiffness ratio and strength ratio at least\n"
            "  --output FILE   write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
            "  --face FACE     its typeface: gothic (default) or mincho\n"
@@ -104,7 +128,11 @@ std::string HelpText()
            "  girderSections      storyCount catalogue rows 1..42, story 1 first, checked again\n"
            "  columnSections      storyCount catalogue rows 1..42, likewise\n"
            "\n"
-           "Exit status: 0 done, 1 output could not be written, 2 bad usage or input.\n";
+           "The optimiser keeps every member at least the row the initial selection picks and never\n"
+           "makes a column larger than the one below it; it minimises the steel mass of one bay.\n"
+           "\n"
+           "Exit status: 0 done, 1 output could not be written, 2 bad usage or input,\n"
+           "3 no catalogue rows meet the limits (--optimise; the reason on standard error).\n";
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " TAVRO_VERSION_TEXT "\n"; }

@@ -1,11 +1,14 @@
-// The calculator's command line: tavro_k9_calc [--json] [--output FILE]
-// [--pdf FILE [--face gothic|mincho]] INPUT.json, tavro_k9_calc --help | --version.
+// The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
+// [--targets LIST] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
+// tavro_k9_calc --help | --version.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/design_judgement.h"
 
 namespace tavro::cli {
 
@@ -17,6 +20,9 @@ enum class CalcAction { Run, Help, Version, UsageError };
 struct CalcOptions {
     CalcAction action = CalcAction::Run;
     bool json = false;
+    bool optimise = false;  // replace the rows by the lightest that meet the targets
+    bool summary = false;   // the summary table (or JSON) in place of the sheet (or state)
+    DesignTargets targets;  // limits of the judgement and the optimiser
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
     bool gothic = true;                  // its face: --face gothic (default) or mincho

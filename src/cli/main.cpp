@@ -15,7 +15,9 @@
 #include "cli/input_text.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
+#include "cli/summary_output.h"
 #include "cli/state_json.h"
+#include "engine/optimise_sections.h"
 
 namespace tavro::cli {
 namespace {
@@ -23,6 +25,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitOutputFailed = 1;
 constexpr int kExitBadUsageOrInput = 2;
+constexpr int kExitNoRowsMeetTargets = 3;
 
 void Complain(const std::string& message)
 {
@@ -70,8 +73,21 @@ int Run(const CalcOptions& options)
         return kExitBadUsageOrInput;
     }
 
+    if (options.optimise) {
+        if (!parsed.request.girderSections.empty() || !parsed.request.columnSections.empty()) {
+            Complain(inputName + ": girderSections/columnSections are not used: --optimise chooses the rows");
+        }
+        const OptimiseOutcome optimum = OptimiseSections(state, options.targets);
+        if (!optimum.found || !ApplyOptimum(state, optimum)) {
+            Complain(inputName + ": " + optimum.reason);
+            return kExitNoRowsMeetTargets;
+        }
+    }
+
     // The state as calculated, before a sheet writer caps anything in it.
-    const std::string json = options.json ? DesignStateJson(state) : std::string();
+    const std::string json = !options.json       ? std::string()
+                             : options.summary   ? SummaryJson(state, options.targets)
+                                                 : DesignStateJson(state);
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -89,6 +105,7 @@ int Run(const CalcOptions& options)
         }
     }
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
+    if (options.summary) return WriteStdout(SummaryText(state, options.targets)) ? kExitOk : kExitOutputFailed;
     if (options.outputPath || options.pdfPath) return kExitOk;
 
     std::ostringstream sheet;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/calculation.h"
+#include "engine/section_checks.h"
 
 namespace tavro {
 namespace {
 
 constexpr std::int16_t kFixedBase = 2;
-constexpr double kDriftSumStart = 0.00001;
 constexpr double kBraceFactor = 5;
 constexpr double kBraceOffset = 7.5;
 constexpr double kMinBraces = 0;
@@ -30,32 +30,21 @@ double MomentReduction(double ratio)
 
 void ComputeDrifts(DesignState& s, int n)
 {
-    const double L = s.spanCalcDirection;
-    // Stories 2..n
+    // Stories 2..n, then story 1 (its terms are the ones left in the state)
     for (int i = 2; i <= n; ++i) {
         const int g = s.girderSectionIndex[i], gBelow = s.girderSectionIndex[i - 1], c = s.columnSectionIndex[i];
         if (!IsRow(g) || !IsRow(gBelow) || !IsRow(c)) continue;
-        const double M = s.storyShearMoments[i];
-        s.driftTermA = 1.6 * L * M / (s.girderInertia[g] + s.girderInertia[gBelow]);
-        s.driftTermB = 0.4 * s.storyHeights[i] * M / s.columnInertia[c];
-        s.storyDriftInverse[i] = 1 / (s.driftTermA + s.driftTermB);
+        const StoryDriftTerms t = StoryDrift(s, i, g, gBelow, c);
+        s.driftTermA = t.termA;
+        s.driftTermB = t.termB;
+        s.storyDriftInverse[i] = t.inverse;
     }
-    // Story 1, by base type
     const int g = s.girderSectionIndex[1], c = s.columnSectionIndex[1];
     if (!IsRow(g) || !IsRow(c)) return;
-    const double M = s.storyShearMoments[1];
-    const double H = s.storyHeights[1];
-    const double Ig = s.girderInertia[g];
-    const double Ic = s.columnInertia[c];
-    if (s.columnBaseType == kFixedBase) {
-        s.driftTermA = 1.26 * Ic + 2.52 * Ig * H / L;
-        s.driftTermB = 2 * M * H + M * Ig * H * H / (L * Ic);
-        s.storyDriftInverse[1] = s.driftTermA / s.driftTermB;
-    } else {
-        s.driftTermA = 0.8 * L * M / Ig;
-        s.driftTermB = 1.6 * H * M / Ic;
-        s.storyDriftInverse[1] = 1 / (s.driftTermA + s.driftTermB);
-    }
+    const StoryDriftTerms t = StoryDrift(s, 1, g, g, c);
+    s.driftTermA = t.termA;
+    s.driftTermB = t.termB;
+    s.storyDriftInverse[1] = t.inverse;
 }
 
 void SetGradeName(DesignState& s)
@@ -75,36 +64,98 @@ void ComputeJoint(DesignState& s, int i)
     s.lowerColumnRow = cl;
     s.leftGirderRow = g;
     s.rightGirderRow = g;
-
+    const ColumnPlasticTerms upper =
+        ColumnPlastic(s, cu, s.upperColumnAxialForce[i], ColumnDesignStrength(s, s.upperColumnDesignStrength));
+    const ColumnPlasticTerms lower =
+        ColumnPlastic(s, cl, s.lowerColumnAxialForce[i], ColumnDesignStrength(s, s.lowerColumnDesignStrength));
     s.girderDesignStrength = kGirderStrength;
-    if (s.columnGradeChoice == 0) {
-        s.upperColumnDesignStrength = s.lowerColumnDesignStrength = kStkrStrength;
-    } else if (s.columnGradeChoice == 1 || s.columnGradeChoice == 2) {
-        s.upperColumnDesignStrength = s.lowerColumnDesignStrength = kBcrStrength;
-    }
+    s.upperColumnDesignStrength = upper.designStrength;
+    s.lowerColumnDesignStrength = lower.designStrength;
     SetGradeName(s);
-
-    s.upperColumnYieldAxial = s.upperColumnDesignStrength * s.columnArea[cu];
-    s.upperAxialRatio = s.upperColumnAxialForce[i] / s.upperColumnYieldAxial;
-    s.upperMomentReduction = MomentReduction(s.upperAxialRatio);
-    s.lowerColumnYieldAxial = s.lowerColumnDesignStrength * s.columnArea[cl];
-    s.lowerAxialRatio = s.lowerColumnAxialForce[i] / s.lowerColumnYieldAxial;
-    s.lowerMomentReduction = MomentReduction(s.lowerAxialRatio);
-
-    s.upperColumnPlasticMoment =
-        s.upperMomentReduction * s.upperColumnDesignStrength * s.columnPlasticModulus[cu] / kTcmToTm;
-    s.lowerColumnPlasticMoment =
-        s.lowerMomentReduction * s.lowerColumnDesignStrength * s.columnPlasticModulus[cl] / kTcmToTm;
-    s.jointColumnPlasticMoment = s.upperColumnPlasticMoment + s.lowerColumnPlasticMoment;
-
-    s.leftGirderPlasticMoment = s.girderDesignStrength * s.girderPlasticModulus[g] / kTcmToTm;
-    s.rightGirderPlasticMoment = s.girderDesignStrength * s.girderPlasticModulus[g] / kTcmToTm;
+    s.upperColumnYieldAxial = upper.yieldAxial;
+    s.upperAxialRatio = upper.axialRatio;
+    s.upperMomentReduction = upper.momentReduction;
+    s.lowerColumnYieldAxial = lower.yieldAxial;
+    s.lowerAxialRatio = lower.axialRatio;
+    s.lowerMomentReduction = lower.momentReduction;
+    s.upperColumnPlasticMoment = upper.plasticMoment;
+    s.lowerColumnPlasticMoment = lower.plasticMoment;
+    s.jointColumnPlasticMoment = upper.plasticMoment + lower.plasticMoment;
+    s.leftGirderPlasticMoment = GirderPlasticMoment(s, g);
+    s.rightGirderPlasticMoment = s.leftGirderPlasticMoment;
     s.jointGirderPlasticMoment = s.leftGirderPlasticMoment + s.rightGirderPlasticMoment;
-
-    s.columnGirderStrengthRatio[i] = s.jointColumnPlasticMoment / s.jointGirderPlasticMoment;
+    s.columnGirderStrengthRatio[i] = StrengthRatio(upper.plasticMoment, lower.plasticMoment, s.leftGirderPlasticMoment);
 }
 
 }  // namespace
+
+double StoryDriftGirderTerm(const DesignState& s, int story, int girderRow, int girderBelowRow)
+{
+    return 1.6 * s.spanCalcDirection * s.storyShearMoments[story] /
+           (s.girderInertia[girderRow] + s.girderInertia[girderBelowRow]);
+}
+
+double StoryDriftColumnTerm(const DesignState& s, int story, int columnRow)
+{
+    return 0.4 * s.storyHeights[story] * s.storyShearMoments[story] / s.columnInertia[columnRow];
+}
+
+double StoryDriftInverse(double girderTerm, double columnTerm) { return 1 / (girderTerm + columnTerm); }
+
+StoryDriftTerms StoryDrift(const DesignState& s, int story, int girderRow, int girderBelowRow, int columnRow)
+{
+    StoryDriftTerms t;
+    if (story >= 2) {
+        t.termA = StoryDriftGirderTerm(s, story, girderRow, girderBelowRow);
+        t.termB = StoryDriftColumnTerm(s, story, columnRow);
+        t.inverse = StoryDriftInverse(t.termA, t.termB);
+        return t;
+    }
+    // Story 1, by base type
+    const double L = s.spanCalcDirection;
+    const double M = s.storyShearMoments[1];
+    const double H = s.storyHeights[1];
+    const double Ig = s.girderInertia[girderRow];
+    const double Ic = s.columnInertia[columnRow];
+    if (s.columnBaseType == kFixedBase) {
+        t.termA = 1.26 * Ic + 2.52 * Ig * H / L;
+        t.termB = 2 * M * H + M * Ig * H * H / (L * Ic);
+        t.inverse = t.termA / t.termB;
+    } else {
+        t.termA = 0.8 * L * M / Ig;
+        t.termB = 1.6 * H * M / Ic;
+        t.inverse = 1 / (t.termA + t.termB);
+    }
+    return t;
+}
+
+double ColumnDesignStrength(const DesignState& s, double fallback)
+{
+    if (s.columnGradeChoice == 0) return kStkrStrength;
+    if (s.columnGradeChoice == 1 || s.columnGradeChoice == 2) return kBcrStrength;
+    return fallback;
+}
+
+ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axialForce, double designStrength)
+{
+    ColumnPlasticTerms t;
+    t.designStrength = designStrength;
+    t.yieldAxial = designStrength * s.columnArea[columnRow];
+    t.axialRatio = axialForce / t.yieldAxial;
+    t.momentReduction = MomentReduction(t.axialRatio);
+    t.plasticMoment = t.momentReduction * designStrength * s.columnPlasticModulus[columnRow] / kTcmToTm;
+    return t;
+}
+
+double GirderPlasticMoment(const DesignState& s, int girderRow)
+{
+    return kGirderStrength * s.girderPlasticModulus[girderRow] / kTcmToTm;
+}
+
+double StrengthRatio(double upperColumnMoment, double lowerColumnMoment, double girderMoment)
+{
+    return (upperColumnMoment + lowerColumnMoment) / (girderMoment + girderMoment);
+}
 
 void CheckSections(DesignState& s)
 {
@@ -117,7 +168,7 @@ void CheckSections(DesignState& s)
     ComputeDrifts(s, n);
 
     // 3. Stiffness ratio
-    s.storyDriftInverseSum = kDriftSumStart;
+    s.storyDriftInverseSum = kDriftInverseSumStart;
     for (int i = 1; i <= n; ++i) s.storyDriftInverseSum = s.storyDriftInverseSum + s.storyDriftInverse[i];
     s.storyDriftInverseMean = s.storyDriftInverseSum / n;
     for (int i = 1; i <= n; ++i) s.stiffnessRatio[i] = s.storyDriftInverse[i] / s.storyDriftInverseMean;

@@ -15,6 +15,7 @@ struct GirderRow {
     double inertia;         // Ix, cm4
     double radiusY;         // iy, cm
     double plasticModulus;  // Zp, cm3
+    double massPerMetre;    // kg/m of the plates the designation gives (fillets left out), 7.85 t/m3
 };
 
 struct ColumnRow {
@@ -23,6 +24,7 @@ struct ColumnRow {
     double inertia;         // I, cm4
     double plasticModulus;  // Zp, cm3
     double area;            // A, cm2
+    double massPerMetre;    // kg/m, A x 0.785
 };
 
 // Rows 1..42 in order (element 0 is row 1).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -171,6 +172,33 @@ TEST(SectionCatalogue, BuildingWritesOnlyTheCatalogueAndAgainChangesNothing)
         for (auto property : table.properties) built.*property = {};
     }
     EXPECT_TRUE(built == before) << "a field outside the catalogue was written";
+}
+
+// Girder masses come from the plates the designation names: 2 B tf + (H - 2 tf) tw, in mm2,
+// times 7.85 t/m3; column masses from the tabulated area. A slip in either column of the
+// table makes the optimiser weigh the frame wrongly.
+double GirderMassFromDesignation(std::string_view name)
+{
+    double H = 0, B = 0, tw = 0, tf = 0;
+    const std::string text(name);
+    if (std::sscanf(text.c_str(), "H-%lfx%lfx%lfx%lf", &H, &B, &tw, &tf) != 4) return -1;
+    return (2 * B * tf + (H - 2 * tf) * tw) * 0.00785;
+}
+
+TEST(SectionCatalogue, MassPerMetreAgreesWithTheSection)
+{
+    const auto girders = GirderCatalogue();
+    const auto columns = ColumnCatalogue();
+    for (int r = 1; r <= kCatalogueRows; ++r) {
+        const int real = r == 1 ? 2 : r == kCatalogueRows ? kCatalogueRows - 1 : r;  // out-of-range rows weigh as their neighbours
+        const auto& g = girders[static_cast<std::size_t>(r - 1)];
+        const auto& c = columns[static_cast<std::size_t>(r - 1)];
+        const double girderExpected = GirderMassFromDesignation(girders[static_cast<std::size_t>(real - 1)].name);
+        const double columnExpected = columns[static_cast<std::size_t>(real - 1)].area * 0.785;
+        EXPECT_NEAR(g.massPerMetre, girderExpected, 1e-9 * girderExpected) << "girder row " << r << " " << g.name;
+        EXPECT_NEAR(c.massPerMetre, columnExpected, 1e-9 * columnExpected) << "column row " << r << " " << c.name;
+        EXPECT_GT(g.massPerMetre, 10) << "girder row " << r;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// Judgement of the check values and the frame's steel mass.
+#include "engine/design_judgement.h"
+
+#include "engine/calculation.h"
+#include "model/section_catalogue.h"
+
+namespace tavro {
+namespace {
+
+bool IsRow(int r) { return r >= 1 && r <= kCatalogueRows; }
+
+}  // namespace
+
+DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
+{
+    DesignJudgement j;
+    if (!HasValidStoryCount(s)) return j;
+    const int n = s.storyCount;
+    j.allOk = true;
+    for (int i = 1; i <= n; ++i) {
+        StoryJudgement& story = j.stories[static_cast<std::size_t>(i)];
+        story.driftOk = s.storyDriftInverse[i] >= targets.drift;
+        story.stiffnessOk = s.stiffnessRatio[i] >= targets.stiffness;
+        story.hasJoint = i < n;
+        story.strengthOk = !story.hasJoint || s.columnGirderStrengthRatio[i] >= targets.strength;
+        j.allOk = j.allOk && story.driftOk && story.stiffnessOk && story.strengthOk;
+    }
+    return j;
+}
+
+double StorySteelMassKg(const DesignState& s, int story)
+{
+    if (story < 1 || story > kMaxStories) return 0;
+    double mass = 0;
+    const int c = s.columnSectionIndex[story];
+    const int g = s.girderSectionIndex[story];
+    if (IsRow(c)) mass += ColumnCatalogue()[static_cast<std::size_t>(c - 1)].massPerMetre * s.storyHeights[story];
+    if (IsRow(g)) mass += GirderCatalogue()[static_cast<std::size_t>(g - 1)].massPerMetre * s.spanCalcDirection;
+    return mass;
+}
+
+double FrameSteelMassKg(const DesignState& s)
+{
+    if (!HasValidStoryCount(s)) return 0;
+    double mass = 0;
+    for (int i = 1; i <= s.storyCount; ++i) mass += StorySteelMassKg(s, i);
+    return mass;
+}
+
+}  // namespace tavro

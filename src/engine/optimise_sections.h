@@ -1,0 +1,48 @@
+// The lightest catalogue sections that meet every design limit: an exact search over the
+// girder and column rows of all stories (see optimise_sections.cpp for the method).
+#pragma once
+
+#include <string>
+
+#include "engine/design_judgement.h"
+#include "model/design_state.h"
+
+namespace tavro {
+
+// Why nothing meets the targets, for the message and for callers that branch on it.
+enum class InfeasibleCause {
+    None,
+    NoSectionCarriesMoment,  // the initial selection found no section (row 42)
+    Drift,                   // a story's drift cannot reach the limit
+    Strength,                // a joint's strength ratio cannot reach the limit
+    Combination,             // each check alone can be met, not all together
+    Stiffness,               // drift and strength can be met, but not the stiffness ratios too
+};
+
+struct OptimiseOutcome {
+    bool found = false;
+    StoryRows girderRows;  // entries 1..n when found
+    StoryRows columnRows;
+    double steelMassKg = 0;  // FrameSteelMassKg of the rows found
+
+    InfeasibleCause cause = InfeasibleCause::None;
+    int where = 0;            // story (drift, no section) or joint (strength): the one that fails
+    double bestValue = 0;     // the best value the catalogue reaches there
+    std::string reason;       // the message for the user (Japanese), empty when found
+
+    long labelsExpanded = 0;  // search effort, for benchmarks and tests
+};
+
+// Needs a state the calculation has run on (loads, shears, moments, catalogue). Uses neither
+// the state's current rows nor its check values: the lower bounds are the rows the initial
+// selection picks. The state is not changed.
+//
+// Allowed rows: 2..41 for every member, at least the initial selection's row; a column never
+// larger than the one below it (c(i+1) <= c(i)). Objective: FrameSteelMassKg.
+OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets);
+
+// Puts the rows found into the state and runs CheckSections. False (state unchanged) when
+// the outcome holds no rows or the state's story count differs from the rows found.
+bool ApplyOptimum(DesignState& state, const OptimiseOutcome& outcome);
+
+}  // namespace tavro
