@@ -24,8 +24,8 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
         const std::string_view arg = args[i];
         const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
         if (!isOption) {
-            if (haveInput) return fail("more than one input file: '" + options.inputPath + "' and '" + std::string(arg) + "'");
-            options.inputPath = arg;
+            if (!haveInput) options.inputPath = arg;
+            options.inputPaths.emplace_back(arg);
             haveInput = true;
         } else if (arg == "--") {
             optionsEnded = true;
@@ -41,6 +41,26 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             options.optimise = true;
         } else if (arg == "--summary") {
             options.summary = true;
+        } else if (arg == "--csv") {
+            options.csv = true;
+        } else if (arg == "--vary" || arg.starts_with("--vary=")) {
+            std::string_view range;
+            if (arg == "--vary") {
+                if (i + 1 >= args.size()) return fail("option '--vary' needs KEY=FROM:TO:STEP");
+                range = args[++i];
+            } else {
+                range = arg.substr(std::string_view("--vary=").size());
+            }
+            VaryRange parsed;
+            std::string error;
+            if (!ParseVaryRange(range, parsed, error)) return fail(error);
+            for (const VaryRange& earlier : options.vary) {
+                if (earlier.key == parsed.key) return fail("option '--vary' names " + parsed.key + " twice");
+            }
+            options.vary.push_back(std::move(parsed));
+            std::size_t points = 1;
+            for (const VaryRange& r : options.vary) points *= r.values.size();
+            if (points > kMaxVariants) return fail("the --vary ranges give more than " + std::to_string(kMaxVariants) + " buildings");
         } else if (arg == "--targets" || arg.starts_with("--targets=")) {
             std::string_view list;
             if (arg == "--targets") {
@@ -82,6 +102,15 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     if (options.pdfPath && options.pdfPath->empty()) return fail("option '--pdf' needs a file name");
     if (faceGiven && !options.pdfPath) return fail("option '--face' goes with '--pdf'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
+    const bool several = options.inputPaths.size() > 1;
+    if (several && !options.summary && !options.csv) {
+        return fail("more than one input file: '" + options.inputPaths[0] + "' and '" + options.inputPaths[1] +
+                    "' (several inputs need --summary or --csv)");
+    }
+    if (!options.vary.empty() && !options.summary && !options.csv) return fail("option '--vary' needs --summary or --csv");
+    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath)) {
+        return fail("--json, --output and --pdf take one building: not with several inputs, --vary or --csv");
+    }
     return options;
 }
 
@@ -89,6 +118,7 @@ std::string UsageLine()
 {
     return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
+           "       tavro_k9_calc --summary|--csv [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n";
 }
 
@@ -108,6 +138,13 @@ std::string HelpText()
            "                  input are not used; exit 3 when no rows meet the limits\n"
            "  --targets LIST  the limits, any of drift=200,stiffness=0.6,strength=1.5 (the defaults):\n"
            "                  drift 1/x or less, stiffness ratio and strength ratio at least\n"
+           "  --csv           print CSV (RFC 4180, UTF-8) in place of the summary: a header, then one\n"
+           "                  row per building and story; a building that fails has one row with\n"
+           "                  its error, the others go on, and the exit status is 2\n"
+           "  --vary KEY=FROM:TO:STEP\n"
+           "                  run each building once per value, FROM to TO inclusive; KEY is\n"
+           "                  spanCalcDirection, spanShortDirection, storyHeights (every story) or\n"
+           "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
            "  --output FILE   write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
            "  --face FACE     its typeface: gothic (default) or mincho\n"
@@ -130,6 +167,9 @@ std::string HelpText()
            "\n"
            "The optimiser keeps every member at least the row the initial selection picks and never\n"
            "makes a column larger than the one below it; it minimises the steel mass of one bay.\n"
+           "\n"
+           "With --summary or --csv several INPUT files may be given: one summary (or set of rows)\n"
+           "per building and point of the --vary grid.\n"
            "\n"
            "Exit status: 0 done, 1 output could not be written, 2 bad usage or input,\n"
            "3 no catalogue rows meet the limits (--optimise; the reason on standard error).\n";

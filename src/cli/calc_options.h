@@ -1,6 +1,7 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
 // [--targets LIST] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
-// tavro_k9_calc --help | --version.
+// tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
+// INPUT.json..., tavro_k9_calc --help | --version.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "cli/vary_option.h"
 #include "engine/design_judgement.h"
 
 namespace tavro::cli {
@@ -26,7 +30,10 @@ struct CalcOptions {
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
     bool gothic = true;                  // its face: --face gothic (default) or mincho
-    std::string inputPath;  // "-" = standard input
+    bool csv = false;                     // CSV rows per building and story in place of the summary
+    std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
+    std::string inputPath;                // "-" = standard input; the first of inputPaths
+    std::vector<std::string> inputPaths;  // every input: several with --summary or --csv
     std::string error;      // for UsageError
 };
 

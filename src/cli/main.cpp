@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_run.h"
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
 #include "cli/calculate_design.h"
@@ -132,6 +133,7 @@ int Main(int argc, char** argv)
         return kExitBadUsageOrInput;
     case CalcAction::Run: break;
     }
+    if (IsBatch(options)) return RunBatch(options, WriteStdout, Complain);
     return Run(options);
 }
 
