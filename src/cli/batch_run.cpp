@@ -12,11 +12,6 @@
 namespace tavro::cli {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitOutputFailed = 1;
-constexpr int kExitBadInput = 2;
-constexpr int kExitNoRowsMeetTargets = 3;
-
 struct Building {
     bool ok = false;
     bool badInput = false;  // else a failed optimisation
@@ -99,7 +94,7 @@ int RunBatch(const CalcOptions& options, const std::function<bool(const std::str
             if (!write(out)) return kExitOutputFailed;
         }
     }
-    return anyBad ? kExitBadInput : anyNotMet ? kExitNoRowsMeetTargets : kExitOk;
+    return anyBad ? kExitBadUsageOrInput : anyNotMet ? kExitNoRowsMeetTargets : kExitOk;
 }
 
 }  // namespace tavro::cli

@@ -8,6 +8,24 @@
 #endif
 
 namespace tavro::cli {
+namespace {
+
+// True when arg is the option name, written "--name VALUE" or "--name=VALUE".
+bool Names(std::string_view arg, std::string_view name)
+{
+    return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
+}
+
+// The option's value, after '=' or in the next argument (i moves past it); none when missing.
+std::optional<std::string_view> ValueOf(std::span<const std::string_view> args, std::size_t& i, std::string_view name)
+{
+    const std::string_view arg = args[i];
+    if (arg.size() > name.size()) return arg.substr(name.size() + 1);
+    if (i + 1 >= args.size()) return std::nullopt;
+    return args[++i];
+}
+
+}  // namespace
 
 CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
 {
@@ -43,17 +61,12 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             options.summary = true;
         } else if (arg == "--csv") {
             options.csv = true;
-        } else if (arg == "--vary" || arg.starts_with("--vary=")) {
-            std::string_view range;
-            if (arg == "--vary") {
-                if (i + 1 >= args.size()) return fail("option '--vary' needs KEY=FROM:TO:STEP");
-                range = args[++i];
-            } else {
-                range = arg.substr(std::string_view("--vary=").size());
-            }
+        } else if (Names(arg, "--vary")) {
+            const auto range = ValueOf(args, i, "--vary");
+            if (!range) return fail("option '--vary' needs KEY=FROM:TO:STEP");
             VaryRange parsed;
             std::string error;
-            if (!ParseVaryRange(range, parsed, error)) return fail(error);
+            if (!ParseVaryRange(*range, parsed, error)) return fail(error);
             for (const VaryRange& earlier : options.vary) {
                 if (earlier.key == parsed.key) return fail("option '--vary' names " + parsed.key + " twice");
             }
@@ -61,39 +74,28 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             std::size_t points = 1;
             for (const VaryRange& r : options.vary) points *= r.values.size();
             if (points > kMaxVariants) return fail("the --vary ranges give more than " + std::to_string(kMaxVariants) + " buildings");
-        } else if (arg == "--targets" || arg.starts_with("--targets=")) {
-            std::string_view list;
-            if (arg == "--targets") {
-                if (i + 1 >= args.size()) return fail("option '--targets' needs a list (e.g. drift=200,stiffness=0.6,strength=1.5)");
-                list = args[++i];
-            } else {
-                list = arg.substr(std::string_view("--targets=").size());
-            }
+        } else if (Names(arg, "--targets")) {
+            const auto list = ValueOf(args, i, "--targets");
+            if (!list) return fail("option '--targets' needs a list (e.g. drift=200,stiffness=0.6,strength=1.5)");
             std::string error;
-            if (!ParseTargets(list, options.targets, error)) return fail(error);
+            if (!ParseTargets(*list, options.targets, error)) return fail(error);
         } else if (arg == "--output" || arg == "-o") {
             if (i + 1 >= args.size()) return fail("option '" + std::string(arg) + "' needs a file name");
             options.outputPath = std::string(args[++i]);
         } else if (arg.starts_with("--output=")) {
             options.outputPath = std::string(arg.substr(std::string_view("--output=").size()));
-        } else if (arg == "--pdf") {
-            if (i + 1 >= args.size()) return fail("option '--pdf' needs a file name");
-            options.pdfPath = std::string(args[++i]);
-        } else if (arg.starts_with("--pdf=")) {
-            options.pdfPath = std::string(arg.substr(std::string_view("--pdf=").size()));
-        } else if (arg == "--face" || arg.starts_with("--face=")) {
-            std::string_view face;
-            if (arg == "--face") {
-                if (i + 1 >= args.size()) return fail("option '--face' needs gothic or mincho");
-                face = args[++i];
-            } else {
-                face = arg.substr(std::string_view("--face=").size());
-            }
-            if (face != "gothic" && face != "mincho") {
-                return fail("option '--face' must be gothic or mincho, got '" + std::string(face) + "'");
+        } else if (Names(arg, "--pdf")) {
+            const auto path = ValueOf(args, i, "--pdf");
+            if (!path) return fail("option '--pdf' needs a file name");
+            options.pdfPath = std::string(*path);
+        } else if (Names(arg, "--face")) {
+            const auto face = ValueOf(args, i, "--face");
+            if (!face) return fail("option '--face' needs gothic or mincho");
+            if (*face != "gothic" && *face != "mincho") {
+                return fail("option '--face' must be gothic or mincho, got '" + std::string(*face) + "'");
             }
             faceGiven = true;
-            options.gothic = face == "gothic";
+            options.gothic = *face == "gothic";
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }

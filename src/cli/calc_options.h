@@ -21,6 +21,12 @@ inline constexpr std::string_view kStdinName = "-";
 
 enum class CalcAction { Run, Help, Version, UsageError };
 
+// Exit statuses of the calculator.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitOutputFailed = 1;       // output could not be written
+inline constexpr int kExitBadUsageOrInput = 2;
+inline constexpr int kExitNoRowsMeetTargets = 3;  // --optimise found no rows that meet the limits
+
 struct CalcOptions {
     CalcAction action = CalcAction::Run;
     bool json = false;

@@ -23,11 +23,6 @@
 namespace tavro::cli {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitOutputFailed = 1;
-constexpr int kExitBadUsageOrInput = 2;
-constexpr int kExitNoRowsMeetTargets = 3;
-
 void Complain(const std::string& message)
 {
     const std::string line = std::string(kProgramName) + ": " + message + "\n";

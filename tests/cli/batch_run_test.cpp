@@ -13,6 +13,7 @@
 #include "cli/calc_request.h"
 #include "cli/csv_output.h"
 #include "cli/vary_option.h"
+#include "cli_test_support.h"
 #include "run_process.h"
 
 namespace tavro::cli {
@@ -22,18 +23,11 @@ using test::ProcessResult;
 using test::RunProcess;
 using Table = std::vector<std::vector<std::string>>;
 
+using test::Contains;
+using test::Example;
+using test::ReadFile;
+
 const std::string kCalc = TAVRO_K9_CALC;
-const std::string kExamples = TAVRO_EXAMPLES_DIR;
-
-std::string Example(const std::string& name) { return kExamples + "/" + name + ".json"; }
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string WriteTemp(const std::string& name, const std::string& content)
 {
@@ -41,8 +35,6 @@ std::string WriteTemp(const std::string& name, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // RFC 4180: records end with CRLF; a quoted field may hold commas, CRLF and doubled quotes.
 // ok is false on anything else (a bare LF, a quote inside an unquoted field, an open quote).

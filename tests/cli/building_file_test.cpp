@@ -10,17 +10,12 @@
 #include "cli/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/state_json.h"
+#include "cli_test_support.h"
 
 namespace tavro::cli {
 namespace {
 
-std::string ReadExample(const std::string& name)
-{
-    std::ifstream in(std::string(TAVRO_EXAMPLES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadExample(const std::string& name) { return test::ReadFile(std::string(TAVRO_EXAMPLES_DIR) + "/" + name); }
 
 void ExpectSameRequest(const CalcRequest& a, const CalcRequest& b)
 {

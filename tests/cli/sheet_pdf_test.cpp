@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "report/display_width.h"
+#include "cli_test_support.h"
 #include "run_process.h"
 
 namespace tavro::test {
@@ -21,8 +22,6 @@ const std::string kPdfToText = TAVRO_PDFTOTEXT;
 const std::string kPdfInfo = TAVRO_PDFINFO;
 const std::string kPdfFonts = TAVRO_PDFFONTS;
 constexpr double kCell = 6;  // a half-width character at 12 pt, in pt
-
-std::string Example(const std::string& name) { return std::string(TAVRO_EXAMPLES_DIR) + "/" + name + ".json"; }
 
 std::vector<std::string> Lines(const std::string& text)
 {

@@ -75,14 +75,6 @@ public:
         Click(kScaleInput, QStringLiteral("Command6"));
     }
 
-    // On the load screen: "データ入力終了", then "断面算定へ進む".
-    void Calculate()
-    {
-        ASSERT_TRUE(Shown(kLoadInput));
-        Click(kLoadInput, QStringLiteral("Command2"));
-        Click(kLoadInput, QStringLiteral("Command5"));
-        ASSERT_TRUE(Shown(kResult));
-    }
 
     // Three stories typed with pinned bases and BCR295, mixed loads with a special roof
     // load, one girder changed on the result screen and re-checked.
