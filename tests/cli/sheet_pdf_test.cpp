@@ -108,7 +108,8 @@ const PdfCase kPdfCases[] = {
 
 TEST(SheetPdf, PageHoldsEveryLineOfTheReportAtItsColumns)
 {
-    if (kPdfToText.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    if (!TAVRO_HAVE_PRINTING_MODULE) GTEST_SKIP() << "the printing module is built with the desktop program only";
+    if (kPdfToText.empty() || kPdfInfo.empty() || kPdfFonts.empty()) GTEST_SKIP() << "poppler-utils is not installed";
     for (const PdfCase& c : kPdfCases) {
         SCOPED_TRACE(c.example);
         const std::string pdf = testing::TempDir() + "tavro_sheet_" + c.example + ".pdf";
@@ -169,7 +170,9 @@ TEST(SheetPdf, FailuresAreNamedAndWriteNothing)
     const std::string missing = testing::TempDir() + "no-such-folder/sheet.pdf";
     const std::string input = Example("one-story-workshop");
     const Case cases[] = {
-        {"folder missing", {"--pdf", missing, input}, 1, {"cannot write '" + missing + "'", "No such file or directory"}},
+        {"folder missing", {"--pdf", missing, input}, 1,
+         {"cannot write '" + missing + "'",
+          TAVRO_HAVE_PRINTING_MODULE ? "No such file or directory" : "the printing module cannot be loaded"}},
         {"face without pdf", {"--face", "mincho", input}, 2, {"'--face' goes with '--pdf'", "usage:"}},
         {"unknown face", {"--pdf", missing, "--face", "serif", input}, 2, {"gothic or mincho, got 'serif'"}},
         {"pdf without a name", {input, "--pdf"}, 2, {"'--pdf' needs a file name"}},
