@@ -84,6 +84,7 @@ int Run(const CalcOptions& options)
     const std::string json = !options.json       ? std::string()
                              : options.summary   ? SummaryJson(state, options.targets)
                                                  : DesignStateJson(state);
+    const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -101,7 +102,7 @@ int Run(const CalcOptions& options)
         }
     }
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
-    if (options.summary) return WriteStdout(SummaryText(state, options.targets)) ? kExitOk : kExitOutputFailed;
+    if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
     if (options.outputPath || options.pdfPath) return kExitOk;
 
     std::ostringstream sheet;

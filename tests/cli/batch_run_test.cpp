@@ -284,6 +284,22 @@ TEST(BatchRun, SummaryPerBuildingAndOptimiseAlongside)
     EXPECT_TRUE(Contains(table[2].back(), "30 に届きません")) << table[2].back();
 }
 
+// The sheet written alongside lowers drifts above 999 in the state; the summary shows the
+// building's own value all the same.
+TEST(BatchRun, SummaryIsTakenBeforeASheetCapsTheDrift)
+{
+    const std::string stiff = WriteTemp("tavro_batch_stiff.json",
+                                        R"({"storyCount": 1, "storyHeights": [2], "spanCalcDirection": 3,
+                                            "spanShortDirection": 3, "shortSideSpanCount": 1,
+                                            "girderSections": [42], "columnSections": [42]})");
+    const ProcessResult alone = RunProcess(kCalc, {"--summary", stiff});
+    const ProcessResult withSheet =
+        RunProcess(kCalc, {"--summary", "--output", testing::TempDir() + "tavro_batch_stiff.txt", stiff});
+    EXPECT_EQ(withSheet.exitCode, 0) << withSheet.err;
+    EXPECT_FALSE(Contains(alone.out, "1/999")) << alone.out;
+    EXPECT_EQ(withSheet.out, alone.out);
+}
+
 TEST(BatchRun, UsageRules)
 {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
