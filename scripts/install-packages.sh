@@ -8,8 +8,7 @@ packages="
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth xdg-utils
-  poppler-utils
+  xvfb xauth xdg-utils poppler-utils
 "
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 $sudo apt-get update

@@ -5,12 +5,14 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/calc_request.h"
 #include "cli/json_document.h"
 #include "cli/shortest_number.h"
 #include "engine/calculation.h"
 #include "engine/load_tables.h"
+#include "engine/nearest_text.h"
 #include "model/design_state.h"
 
 namespace tavro::cli {
@@ -173,7 +175,15 @@ std::string_view ListItem(const Json* value, const std::string& path, std::span<
     if (value->is_string() && find(list, value->get_ref<const std::string&>()) != nullptr) {
         return value->get_ref<const std::string&>();
     }
-    Refuse(path, Shown(*value) + " is not a " + kind + "; allowed: " +
+    std::string nearest;
+    if (value->is_string()) {
+        std::vector<std::string_view> texts;
+        for (const Item& item : list) texts.push_back(item.text);
+        if (const auto near = NearestText(texts, value->get_ref<const std::string&>())) {
+            nearest = "; the nearest list text is " + Quoted(*near);
+        }
+    }
+    Refuse(path, Shown(*value) + " is not a " + kind + nearest + "; allowed: " +
                      JoinQuoted(list, [](const Item& item) { return item.text; }));
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace tavro {
@@ -14,12 +16,17 @@ public:
     virtual bool Open(const QString& path) = 0;
 };
 
-// The desktop's default application for the file, through xdg-open, started detached.
-// False when xdg-open itself cannot be started (not installed).
+// The desktop's default application for text files (xdg-mime's default for text/plain and
+// its desktop entry), started detached with the file as one argument, no shell between.
+// False when there is no default, no usable entry, or the program cannot be started.
 class DesktopEditorLauncher final : public EditorLauncher {
 public:
     bool Open(const QString& path) override;
 };
+
+// The command line (program first) that opens file with the entry's Exec line, with the
+// option that makes the editor read Shift-JIS where the editor is known to take one.
+std::optional<QStringList> EditorCommandLine(const QString& exec, const QString& file);
 
 // For tests: keeps every path it was asked to open; starts answers the start.
 class RecordingEditorLauncher final : public EditorLauncher {

@@ -44,8 +44,15 @@ PainterPrintSurface::~PainterPrintSurface()
 PrintFailure PainterPrintSurface::Begin(const PrintSettings& settings)
 {
     if (!device_ || painting_) return CannotStartPrinting(printerLabel_);
-    device_->setPageSize(QPageSize(QPageSize::A4));
+    // A4 upright. A device already on A4 keeps its layout, printable area included.
+    if (!device_->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4))) {
+        device_->setPageSize(QPageSize(QPageSize::A4));
+    }
     device_->setPageOrientation(QPageLayout::Portrait);
+    // The sheet starts at the top-left corner of the printable area: the margins are the
+    // device's own minimum, not the toolkit's default ones.
+    const QPageLayout layout = device_->pageLayout();
+    device_->setPageMargins(layout.minimumMargins(), layout.units());
     auto painting = std::make_unique<Painting>();
     if (!painting->painter.begin(device_.get())) return CannotStartPrinting(printerLabel_);
 

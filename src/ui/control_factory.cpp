@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/flat_face_style.h"
 #include "ui/fonts.h"
+#include "ui/text_fit.h"
 #include "ui/wrap_button.h"
 
 namespace tavro {
@@ -59,6 +61,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
     }
     case ControlKind::Button: {
         auto* button = new WrapButton(caption, parent);
+        button->setStyle(SharedFlatFaceStyle());  // the face in exactly the row's colour
         button->setAutoDefault(true);  // Enter presses the button that has the focus
         Paint(*button, QPalette::Button, QPalette::ButtonText, row.back, row.fore, false);
         return button;
@@ -82,6 +85,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
     case ControlKind::EditCombo:
     case ControlKind::ListCombo: {
         auto* combo = new QComboBox(parent);
+        combo->setStyle(SharedFlatFaceStyle());
         if (row.kind == ControlKind::EditCombo) {
             combo->setEditable(true);
             // Typed text never counts as a choice of a list item.
@@ -126,6 +130,16 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
     return new QWidget(parent);
 }
 
+bool ShowsText(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Line:
+    case ControlKind::Picture:
+    case ControlKind::Option: return false;  // options carry no caption; labels beside them do
+    default: return true;
+    }
+}
+
 bool TakesFocus(ControlKind kind)
 {
     switch (kind) {
@@ -165,6 +179,7 @@ void BuildScreenWindow(QWidget& window, const ScreenLayout& layout)
         control->setFont(MakeFont(row.font, layout.font));
         control->setGeometry(row.kind == ControlKind::Line ? LineGeometry(row) : ToPixels(row.rect));
         control->setFocusPolicy(TakesFocus(row.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        if (ShowsText(row.kind)) KeepTextFitted(*control);
         // Hidden children of a window that is not shown yet stay hidden when it is shown.
         control->setVisible(row.visible);
     }

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "engine/calculation.h"
+#include "engine/design_judgement.h"
+#include "engine/optimise_sections.h"
 #include "model/section_catalogue.h"
 #include "ui/app_context.h"
 #include "ui/building_files.h"
@@ -30,6 +32,8 @@ namespace {
 
 const QString kHowToEnter = QStringLiteral("数値の入力方法");
 const QString kUseTheMouse = QStringLiteral("マウスでボタンを操作します。");
+const QString kOptimiseCaption = QStringLiteral("最適断面");
+const QColor kMissedLimitInk{255, 0, 0};
 
 // A row's items k; its selectors are items k + 1 of Combo1 and Combo2.
 const char* const kRowParts[] = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5", "Label1", "Label2",
@@ -88,6 +92,8 @@ public:
         OnClick("Command8", [this] { OpenExportThenEdit(*this); });
         OnClick("Command9", [this] { EditExportedReport(*this); });
         OnClick("Command10", [this] { SaveBuildingFile(this->context(), this); });
+        OnClick(kOptimiseCommand, [this] { Optimise(); });
+        if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
     }
 
     void OnActivate() override
@@ -168,6 +174,61 @@ private:
                 SetValue(Name("Text5", JointItemOfStory(s)), RatioText(Entry(st.columnGirderStrengthRatio, s)));
             });
         }
+        MarkMissedLimits();
+        ShowSteelMass();
+    }
+
+    // Every value shown that misses its limit in red; the boxes keep their colours.
+    void MarkMissedLimits()
+    {
+        const DesignState& st = context().state;
+        const DesignJudgement judged = JudgeDesign(st, targets_);
+        for (int s = 1; s <= std::min<int>(st.storyCount, kMaxStories); ++s) {
+            const StoryJudgement& story = judged.stories[static_cast<std::size_t>(s)];
+            RunSteps({
+                [&] { Ink(Name("Text3", ResultRowOfStory(s)), story.driftOk); },
+                [&] { Ink(Name("Text4", ResultRowOfStory(s)), story.stiffnessOk); },
+                [&] {
+                    if (story.hasJoint) Ink(Name("Text5", JointItemOfStory(s)), story.strengthOk);
+                },
+            });
+        }
+    }
+
+    // Red and bold where the value misses its limit: red alone is faint on the pink boxes.
+    void Ink(const QString& name, bool meetsLimit)
+    {
+        auto& box = Need<QLineEdit>(name);
+        QPalette palette = box.palette();
+        palette.setColor(QPalette::Text, meetsLimit ? valueInk_ : kMissedLimitInk);
+        box.setPalette(palette);
+        QFont font = box.font();
+        font.setBold(!meetsLimit);
+        box.setFont(font);
+    }
+
+    // The steel of one bay for the rows now chosen.
+    void ShowSteelMass()
+    {
+        RunStep([&] {
+            Need<QLabel>(QString::fromLatin1(kSteelMassLabel))
+                .setText(QStringLiteral("鋼材量 %1 kg/スパン").arg(FrameSteelMassKg(context().state), 0, 'f', 1));
+        });
+    }
+
+    // "最適断面": the lightest rows that meet every limit, put into the selectors and checked;
+    // when none do, the reason, and the selectors stay as they are.
+    void Optimise()
+    {
+        DesignState& st = context().state;
+        OptimiseOutcome optimum;
+        RunStep([&] { optimum = OptimiseSections(st, targets_); });
+        if (!optimum.found) {
+            ShowMessage(kOptimiseCaption, QString::fromStdString(optimum.reason), MessageIcon::Exclamation);
+            return;
+        }
+        RunStep([&] { ApplyOptimum(st, optimum); });
+        ShowResults();
     }
 
     // The designations of the rows around the chosen one, the chosen one selected. A chosen
@@ -195,6 +256,7 @@ private:
             const int row = FindGirderRow(st, Need<QComboBox>(Name("Combo1", item)).currentText().toStdString());
             if (row != 0) Entry(st.girderSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
         });
+        ShowSteelMass();
     }
 
     void ChooseColumn(int item)
@@ -204,6 +266,7 @@ private:
             const int row = FindColumnRow(st, Need<QComboBox>(Name("Combo2", item)).currentText().toStdString());
             if (row != 0) Entry(st.columnSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
         });
+        ShowSteelMass();
     }
 
     // "変更後　再計算": the checks on the rows as they now stand, then the values; the row
@@ -232,6 +295,9 @@ private:
                   [&] { SetStartFinishedState(ctx); },
                   [&] { ctx.screens.ShowModal(screens::kStart); }});
     }
+
+    const DesignTargets targets_;  // the usual limits
+    QColor valueInk_{0, 0, 0};     // the value boxes' own text colour
 };
 
 }  // namespace

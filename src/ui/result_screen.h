@@ -7,6 +7,10 @@ namespace tavro {
 
 struct AppContext;
 
+// Controls added to Form3's design: the optimiser's command and the steel-mass label.
+inline constexpr const char* kOptimiseCommand = "CommandOptimise";
+inline constexpr const char* kSteelMassLabel = "LabelSteelMass";
+
 // Form3's controls as designed, positions converted from points (1 pt = 20 layout units).
 ScreenLayout ResultLayout();
 

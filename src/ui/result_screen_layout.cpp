@@ -144,6 +144,13 @@ ScreenLayout ResultLayout()
     save.font = {.points = 9};
     ControlSpec recheck = Command("Command1", "変更後　再計算", 295, 322.5, 90, 25, kPink);
     recheck.font = {.points = 11.25, .bold = true};
+    // Beyond the screen's design, in its free corners: the lightest sections that meet every
+    // limit (bottom left, under the height column) and the steel of one bay (above the values).
+    ControlSpec optimise = Command(kOptimiseCommand, "最適断面", 6, 330, 66, 19.5, kHeightColour);
+    optimise.font = {.points = 9.75, .bold = true};
+    ControlSpec steelMass = Label(kSteelMassLabel, "", 288, 0, 213, 12);
+    steelMass.fore = Rgb{64, 64, 64};
+    steelMass.font = {.points = 9};
 
     const std::vector<ControlSpec> rest = {
         Label("Label10_0", "+---------------- (参考値) -----------------+", 288, 12, 213),
@@ -161,6 +168,8 @@ ScreenLayout ResultLayout()
         title,
         recheck,
         hint,
+        optimise,
+        steelMass,
         Command("Command2", "■印刷■MSｺﾞｼｯｸ", 12, 360, 55, 25, Rgb{255, 255, 0}),
         Command("Command4", "■印刷■MS明朝", 72, 360, 55, 25, Rgb{255, 255, 0}),
         Command("Command5", "ﾃｷｽﾄ出力", 132, 360, 55, 25, Rgb{0, 255, 0}),
@@ -179,7 +188,7 @@ ScreenLayout ResultLayout()
         s.tabOrder.push_back(ArrayName("Combo2", item));
     }
     s.tabOrder.insert(s.tabOrder.end(), {"Command1", "Command2", "Command4", "Command5", "Command8", "Command9",
-                                         "Command6", "Command7", "Command3", "Command10"});
+                                         "Command6", "Command7", "Command3", kOptimiseCommand, "Command10"});
     return s;
 }
 

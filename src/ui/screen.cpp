@@ -15,6 +15,7 @@ Screen::Screen(AppContext& context, const ScreenLayout& layout)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       context_(context),
+      layout_(layout),
       defaultButton_(QString::fromStdString(layout.defaultButton)),
       cancelButton_(QString::fromStdString(layout.cancelButton))
 {
@@ -81,8 +82,12 @@ void Screen::keyPressEvent(QKeyEvent* event)
 
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
+    // An Esc inside the open list of a drop-down list is the list's own: it closes the list,
+    // and only the next Esc cancels.
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const bool inList = widget != nullptr && widget->window()->windowType() == Qt::Popup;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !inList) {
         PressCancelButton();
         return true;
     }

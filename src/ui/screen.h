@@ -45,6 +45,8 @@ public:
 
     QString name() const { return objectName(); }
     AppContext& context() const { return context_; }
+    // The layout table the screen was built from.
+    const ScreenLayout& layout() const { return layout_; }
 
     // Events of the screen; the manager calls them.
     virtual void OnLoad() {}
@@ -96,6 +98,7 @@ private:
     void PressIfShown(const QString& buttonName);
 
     AppContext& context_;
+    ScreenLayout layout_;
     QString defaultButton_;
     QString cancelButton_;
 };

@@ -34,4 +34,11 @@ ScreenFactory FindScreenFactory(const QString& name)
     return it == Table().end() ? ScreenFactory{} : it->second.factory;
 }
 
+QStringList RegisteredScreenNames()
+{
+    QStringList names;
+    for (const auto& [name, entry] : Table()) names.push_back(name);
+    return names;
+}
+
 }  // namespace tavro

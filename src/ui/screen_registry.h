@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,9 @@ bool RegisterScreen(const QString& name, ScreenFactory factory, ScreenPriority p
 
 // The factory for name, or an empty function when no screen of that name is registered.
 ScreenFactory FindScreenFactory(const QString& name);
+
+// The names of every registered screen, in name order.
+QStringList RegisteredScreenNames();
 
 }  // namespace tavro
 

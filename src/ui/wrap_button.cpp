@@ -6,6 +6,13 @@
 
 namespace tavro {
 
+QRect WrapButton::CaptionArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
 void WrapButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -12,6 +12,9 @@ class WrapButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Where the caption is drawn (inside the frame and the default-button margin).
+    QRect CaptionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -321,6 +321,31 @@ TEST_F(PrintingTest, CancelClosesWithoutPrintingOrChangingTheDefault)
     }
 }
 
+// As in every drop-down list, the first Esc closes the open printer list; only an Esc with
+// the list closed cancels the dialog.
+TEST_F(PrintingTest, EscClosesTheOpenListFirstThenTheDialog)
+{
+    OpenPrinterScreen();
+    QComboBox* combo = PrinterChoice();
+    ASSERT_NE(combo, nullptr);
+    MakeActive(combo->window());
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->showPopup();
+    Settle();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr) << "the printer list did not open";
+    QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list is still open";
+    ASSERT_TRUE(Shown(kPrinterScreen)) << "the first Esc closed the dialog";
+    EXPECT_EQ(combo->currentText(), kLab.deviceName);
+
+    Key(kPrinterScreen, Qt::Key_Escape);
+    EXPECT_FALSE(context->screens.IsLoaded(kPrinterScreen));
+    EXPECT_TRUE(surfaces.documents.empty());
+    EXPECT_TRUE(printers.defaultsSet.empty());
+}
+
 TEST_F(PrintingTest, TheCloseBoxIsRefused)
 {
     OpenPrinterScreen();

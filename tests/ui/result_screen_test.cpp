@@ -11,7 +11,10 @@
 #include <limits>
 #include <map>
 
+#include "engine/design_judgement.h"
+#include "engine/optimise_sections.h"
 #include "model/section_catalogue.h"
+#include "ui/result_screen.h"
 #include "screen_test_fixture.h"
 #include "ui/screen_registry.h"
 
@@ -500,8 +503,8 @@ TEST_F(ResultScreenTest, ExampleBuildingIsDrawnInItsColours)
         {"grey rule", 100, 354, QColor(128, 128, 128), false},
         {"screen, hidden row 0", 200, 24, QColor(192, 255, 192), false},
         {"title panel", 60, 60, QColor(128, 128, 255), false},
-        {"girder selector, row 5", 225, 225, QColor(255, 255, 128), true},
-        {"column selector, row 6", 168.75, 290.25, QColor(255, 128, 255), true},
+        {"girder selector, row 5", 225, 225, QColor(255, 255, 128), false},
+        {"column selector, row 6", 168.75, 290.25, QColor(255, 128, 255), false},
     };
     for (const Probe& p : probes) {
         const QColor seen = at(p.x, p.y);
@@ -514,6 +517,107 @@ TEST_F(ResultScreenTest, ExampleBuildingIsDrawnInItsColours)
 
     if (const char* path = std::getenv("TAVRO_RESULT_SCREENSHOT")) {
         EXPECT_TRUE(picture.save(QString::fromLocal8Bit(path), "PNG")) << path;
+    }
+}
+
+// Values that miss their limits (drift 1/200, stiffness ratio 0.6, strength ratio 1.5) in red,
+// the rest in the boxes' own ink, the boxes' colours unchanged; the steel of one bay beside
+// the checks, following every choice.
+class ResultScreenLimits : public ResultScreenTest {
+public:
+    bool Red(const QString& box)
+    {
+        auto* edit = Control<QLineEdit>(kResult, box);
+        return edit && edit->palette().color(QPalette::Text) == QColor(255, 0, 0);
+    }
+    QColor Back(const QString& box) { return Control<QLineEdit>(kResult, box)->palette().color(QPalette::Base); }
+
+    // Red exactly where the state's values miss a limit, for every story and joint on view.
+    void ExpectMarksFollowTheState(const char* when)
+    {
+        SCOPED_TRACE(when);
+        const DesignState& st = context->state;
+        for (int s = 1; s <= st.storyCount; ++s) {
+            SCOPED_TRACE("story " + std::to_string(s));
+            EXPECT_EQ(Red(Item("Text3", 7 - s)), !(st.storyDriftInverse[s] >= 200));
+            EXPECT_EQ(Red(Item("Text4", 7 - s)), !(st.stiffnessRatio[s] >= 0.6));
+            if (s < st.storyCount) {
+                EXPECT_EQ(Red(Item("Text5", 6 - s)), !(st.columnGirderStrengthRatio[s] >= 1.5));
+            }
+        }
+        EXPECT_EQ(Text(QString::fromLatin1(kSteelMassLabel)),
+                  QStringLiteral("鋼材量 %1 kg/スパン").arg(FrameSteelMassKg(st), 0, 'f', 1).toStdString());
+    }
+};
+
+TEST_F(ResultScreenLimits, MissedLimitsInRedAfterTheCalculationAndEveryRecheck)
+{
+    ReachExampleBuilding();
+    ExpectMarksFollowTheState("after the calculation");
+    // The example misses 1/200 at stories 1 and 2 and 1.5 at every joint: some red, some not.
+    EXPECT_TRUE(Red(QStringLiteral("Text3_6")));
+    EXPECT_FALSE(Red(QStringLiteral("Text3_3")));
+    EXPECT_TRUE(Red(QStringLiteral("Text5_5")));
+    EXPECT_EQ(Back(QStringLiteral("Text3_6")), QColor(128, 255, 255));
+    EXPECT_EQ(Back(QStringLiteral("Text5_5")), QColor(255, 128, 255));
+
+    // Other sections for story 1: the mass follows the choice at once, the marks and values
+    // only the re-check.
+    const std::string massBefore = Text(QString::fromLatin1(kSteelMassLabel));
+    const std::string columnBefore = Text(QStringLiteral("Combo2_7"));
+    Choose(kResult, QStringLiteral("Combo2_7"), Items(QStringLiteral("Combo2_7")).last());
+    Choose(kResult, QStringLiteral("Combo1_7"), Items(QStringLiteral("Combo1_7")).last());
+    EXPECT_NE(Text(QString::fromLatin1(kSteelMassLabel)), massBefore);
+    EXPECT_TRUE(Red(QStringLiteral("Text3_6"))) << "marks change only with the values";
+    Click(kResult, QStringLiteral("Command1"));
+    ExpectMarksFollowTheState("after the re-check");
+}
+
+TEST_F(ResultScreenLimits, OptimumIntoTheSelectorsEveryValueMeetsItsLimit)
+{
+    ReachExampleBuilding();
+    const OptimiseOutcome expected = OptimiseSections(context->state, {});
+    ASSERT_TRUE(expected.found);
+    Click(kResult, QString::fromLatin1(kOptimiseCommand));
+    for (int s = 1; s <= 4; ++s) {
+        SCOPED_TRACE("story " + std::to_string(s));
+        EXPECT_EQ(context->state.girderSectionIndex[s], expected.girderRows[s]);
+        EXPECT_EQ(context->state.columnSectionIndex[s], expected.columnRows[s]);
+        EXPECT_EQ(Text(Item("Combo1", 8 - s)), Girder(expected.girderRows[s]));
+        EXPECT_EQ(Text(Item("Combo2", 8 - s)), Column(expected.columnRows[s]));
+        EXPECT_FALSE(Red(Item("Text3", 7 - s)));
+        EXPECT_FALSE(Red(Item("Text4", 7 - s)));
+    }
+    for (int s = 1; s <= 3; ++s) EXPECT_FALSE(Red(Item("Text5", 6 - s))) << "joint " << s;
+    ExpectMarksFollowTheState("after the optimum");
+    EXPECT_EQ(Text(QString::fromLatin1(kSteelMassLabel)),
+              QStringLiteral("鋼材量 %1 kg/スパン").arg(expected.steelMassKg, 0, 'f', 1).toStdString());
+    EXPECT_EQ(Notices(), 1) << "the optimum is shown without a new activation";
+}
+
+TEST_F(ResultScreenLimits, NothingMeetsTheLimitsSaysWhyAndLeavesTheSelectors)
+{
+    // Seven stories of 5 m, 12 m spans, STKR400 columns: no column reaches 1.5 at the 2F joint.
+    OpenScaleInput();
+    Click(kScaleInput, QStringLiteral("Option3"));
+    FillScaleInput(7, std::vector<QString>(7, QStringLiteral("5")), QStringLiteral("12"), QStringLiteral("6"),
+                   QStringLiteral("2"));
+    PressCalculate();
+    Calculate();
+    const DesignState before = context->state;
+    std::vector<std::string> selectors;
+    for (int item = 1; item <= 7; ++item) selectors.push_back(Text(Item("Combo1", item)) + Text(Item("Combo2", item)));
+    messages.log.clear();
+
+    Click(kResult, QString::fromLatin1(kOptimiseCommand));
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].caption, QStringLiteral("最適断面"));
+    EXPECT_EQ(messages.log[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages.log[0].text.startsWith(QStringLiteral("2階床の柱梁耐力比は最大の柱でも "))) << messages.log[0].text.toStdString();
+    EXPECT_TRUE(messages.log[0].text.contains(QStringLiteral("BCR295")));
+    EXPECT_TRUE(context->state == before);
+    for (int item = 1; item <= 7; ++item) {
+        EXPECT_EQ(Text(Item("Combo1", item)) + Text(Item("Combo2", item)), selectors[static_cast<std::size_t>(item - 1)]);
     }
 }
 

@@ -19,8 +19,19 @@
 #include "ui/app_context.h"
 #include "ui/modal_runner.h"
 #include "ui/screen_names.h"
+#include "ui/screen_registry.h"
 
 namespace tavro::test {
+
+// Every registered screen's name, for tests run once per layout table.
+inline std::vector<std::string> AllScreenNames()
+{
+    std::vector<std::string> names;
+    for (const QString& name : RegisteredScreenNames()) names.push_back(name.toStdString());
+    return names;
+}
+
+inline std::string ScreenTestName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 class ScreenTest : public ::testing::Test {
 public:  // the walks of table-driven cases call the helpers too

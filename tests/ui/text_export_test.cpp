@@ -20,6 +20,7 @@
 #include "report/result_sheet.h"
 #include "report/shift_jis.h"
 #include "screen_test_fixture.h"
+#include "stand_in_editor.h"
 #include "ui/screen.h"
 #include "ui/text_export.h"
 
@@ -331,6 +332,38 @@ TEST_F(TextExportTest, WithoutAnEditorBothHandOffsWarnAndOtherwiseGoOnAsOnSucces
     EXPECT_EQ(context->state.reportChannel, 3);
     EXPECT_TRUE(OnView(kResult, "Command8"));
     EXPECT_EQ(editor.opened.size(), 2U);
+}
+
+// Through the desktop's own default for text files: the stand-in editor registered in
+// private XDG folders gets the exported file, whose path has a blank and Japanese, as one
+// argument; with its desktop entry gone, "編　　集" warns as for a missing editor.
+TEST_F(TextExportTest, TheDesktopsTextEditorGetsTheFileAndAMissingOneIsWarnedOf)
+{
+    StandInEditor standIn(QStringLiteral("mousepad"), QStringLiteral("mousepad %F"));
+    standIn.Register();
+    DesktopEditorLauncher desktopEditor;
+    context.reset();
+    context = std::make_unique<AppContext>(
+        Platform{.messages = &messages, .editor = &desktopEditor, .reportFolder = &reportFolder, .clock = &clock},
+        runner);
+    ASSERT_TRUE(QDir(folder->path()).mkdir("デスクトップ 1"));
+    reportFolder.path = InFolder("デスクトップ 1");
+    const QString path = QDir(reportFolder.path).filePath("仮定断面.TXT");
+    ReachResult();
+    OpenWith("Command8", [&] {
+        Output(kTextExportEdit);
+        Click(kTextExportEdit, "Command3");
+    });
+    EXPECT_EQ(standIn.Arguments(), (QStringList{"--encoding=SHIFT_JIS", path}));
+    EXPECT_TRUE(Warnings().empty());
+    ASSERT_TRUE(OnView(kResult, "Command9"));
+
+    standIn.Unregister();
+    Click(kResult, "Command9");
+    EXPECT_EQ(Warnings(), (std::vector<ShownMessage>{{kNoEditorCaption, kNoEditor, MessageIcon::Exclamation}}));
+    EXPECT_TRUE(OnView(kResult, "Command8"));
+    EXPECT_EQ(context->state.reportChannel, 3);
+    context.reset();
 }
 
 TEST_F(TextExportTest, AFailingWriteWarnsWithThePathAndTheReason)
