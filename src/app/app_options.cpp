@@ -19,7 +19,7 @@ AppAction ParseAppOptions(std::span<const std::string_view> args)
 
 std::string AppHelpText()
 {
-    return "usage: tavro_k9\n"
+    return "usage: tavro_k9 [FILE.json]\n"
            "       tavro_k9 --help | --version\n"
            "\n"
            "Opens the start screen of the desktop program that works out the preliminary member\n"
@@ -27,6 +27,10 @@ std::string AppHelpText()
            "entered on screens, the chosen sections and their checks are shown on a drawing of the\n"
            "frame, and the result sheet is printed on A4 or written as a Shift-JIS text file.\n"
            "Only one copy runs at a time; a second start ends at once.\n"
+           "\n"
+           "FILE.json is a building file, the calculator's input as \"入力保存\" on the result screen\n"
+           "writes it: the start screen's OK opens the scale screen filled with it, the load screen\n"
+           "follows with its loads, and its sections are checked again after the calculation.\n"
            "\n"
            "  --help          print this help\n"
            "  --version       print the version\n"

@@ -11,6 +11,7 @@
 #include "app/app_options.h"
 #include "platform/clock.h"
 #include "platform/editor_launcher.h"
+#include "platform/file_dialogs.h"
 #include "platform/chm_help_viewer.h"
 #include "platform/lazy_printing.h"
 #include "platform/message_boxes.h"
@@ -18,6 +19,7 @@
 #include "platform/single_instance.h"
 #include "ui/app_context.h"
 #include "ui/application_setup.h"
+#include "ui/building_files.h"
 #include "ui/modal_runner.h"
 #include "ui/program_icon.h"
 #include "ui/screen_names.h"
@@ -71,7 +73,14 @@ int main(int argc, char** argv)
     context.platform.reportFolder = &reportFolder;
     context.platform.clock = &clock;
     // No atProgramEnd step closes report channel 2: report files are written whole, none stays open.
+    tavro::QtFileDialogs fileDialogs;
+    context.platform.fileDialogs = &fileDialogs;
     context.screens.Show(tavro::screens::kStart);
+    // A building file named on the command line (or double-clicked) fills the scale input
+    // screen when the start screen's OK opens it; a bad one is named in a message now.
+    if (const auto file = tavro::BuildingFileArgument(QCoreApplication::arguments())) {
+        tavro::OpenBuildingFile(context, *file, context.screens.Get(tavro::screens::kStart));
+    }
 #ifdef TAVRO_STARTUP_PROBE
     // Start-up measurement build: quit as soon as the event loop runs after the start screen.
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });

@@ -8,12 +8,31 @@
 #endif
 
 namespace tavro::cli {
+namespace {
+
+// True when arg is the option name, written "--name VALUE" or "--name=VALUE".
+bool Names(std::string_view arg, std::string_view name)
+{
+    return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
+}
+
+// The option's value, after '=' or in the next argument (i moves past it); none when missing.
+std::optional<std::string_view> ValueOf(std::span<const std::string_view> args, std::size_t& i, std::string_view name)
+{
+    const std::string_view arg = args[i];
+    if (arg.size() > name.size()) return arg.substr(name.size() + 1);
+    if (i + 1 >= args.size()) return std::nullopt;
+    return args[++i];
+}
+
+}  // namespace
 
 CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
 {
     CalcOptions options;
     bool haveInput = false;
     bool optionsEnded = false;
+    bool faceGiven = false;
     auto fail = [&options](std::string message) {
         options.action = CalcAction::UsageError;
         options.error = std::move(message);
@@ -23,8 +42,8 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
         const std::string_view arg = args[i];
         const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
         if (!isOption) {
-            if (haveInput) return fail("more than one input file: '" + options.inputPath + "' and '" + std::string(arg) + "'");
-            options.inputPath = arg;
+            if (!haveInput) options.inputPath = arg;
+            options.inputPaths.emplace_back(arg);
             haveInput = true;
         } else if (arg == "--") {
             optionsEnded = true;
@@ -40,33 +59,68 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             options.optimise = true;
         } else if (arg == "--summary") {
             options.summary = true;
-        } else if (arg == "--targets" || arg.starts_with("--targets=")) {
-            std::string_view list;
-            if (arg == "--targets") {
-                if (i + 1 >= args.size()) return fail("option '--targets' needs a list (e.g. drift=200,stiffness=0.6,strength=1.5)");
-                list = args[++i];
-            } else {
-                list = arg.substr(std::string_view("--targets=").size());
-            }
+        } else if (arg == "--csv") {
+            options.csv = true;
+        } else if (Names(arg, "--vary")) {
+            const auto range = ValueOf(args, i, "--vary");
+            if (!range) return fail("option '--vary' needs KEY=FROM:TO:STEP");
+            VaryRange parsed;
             std::string error;
-            if (!ParseTargets(list, options.targets, error)) return fail(error);
+            if (!ParseVaryRange(*range, parsed, error)) return fail(error);
+            for (const VaryRange& earlier : options.vary) {
+                if (earlier.key == parsed.key) return fail("option '--vary' names " + parsed.key + " twice");
+            }
+            options.vary.push_back(std::move(parsed));
+            std::size_t points = 1;
+            for (const VaryRange& r : options.vary) points *= r.values.size();
+            if (points > kMaxVariants) return fail("the --vary ranges give more than " + std::to_string(kMaxVariants) + " buildings");
+        } else if (Names(arg, "--targets")) {
+            const auto list = ValueOf(args, i, "--targets");
+            if (!list) return fail("option '--targets' needs a list (e.g. drift=200,stiffness=0.6,strength=1.5)");
+            std::string error;
+            if (!ParseTargets(*list, options.targets, error)) return fail(error);
         } else if (arg == "--output" || arg == "-o") {
             if (i + 1 >= args.size()) return fail("option '" + std::string(arg) + "' needs a file name");
             options.outputPath = std::string(args[++i]);
         } else if (arg.starts_with("--output=")) {
             options.outputPath = std::string(arg.substr(std::string_view("--output=").size()));
+        } else if (Names(arg, "--pdf")) {
+            const auto path = ValueOf(args, i, "--pdf");
+            if (!path) return fail("option '--pdf' needs a file name");
+            options.pdfPath = std::string(*path);
+        } else if (Names(arg, "--face")) {
+            const auto face = ValueOf(args, i, "--face");
+            if (!face) return fail("option '--face' needs gothic or mincho");
+            if (*face != "gothic" && *face != "mincho") {
+                return fail("option '--face' must be gothic or mincho, got '" + std::string(*face) + "'");
+            }
+            faceGiven = true;
+            options.gothic = *face == "gothic";
         } else {
             return fail("unknown option '" + std::string(arg) + "'");
         }
     }
     if (options.outputPath && options.outputPath->empty()) return fail("option '--output' needs a file name");
+    if (options.pdfPath && options.pdfPath->empty()) return fail("option '--pdf' needs a file name");
+    if (faceGiven && !options.pdfPath) return fail("option '--face' goes with '--pdf'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
+    const bool several = options.inputPaths.size() > 1;
+    if (several && !options.summary && !options.csv) {
+        return fail("more than one input file: '" + options.inputPaths[0] + "' and '" + options.inputPaths[1] +
+                    "' (several inputs need --summary or --csv)");
+    }
+    if (!options.vary.empty() && !options.summary && !options.csv) return fail("option '--vary' needs --summary or --csv");
+    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath)) {
+        return fail("--json, --output and --pdf take one building: not with several inputs, --vary or --csv");
+    }
     return options;
 }
 
 std::string UsageLine()
 {
     return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
+           "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
+           "       tavro_k9_calc --summary|--csv [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n";
 }
 
@@ -86,7 +140,16 @@ std::string HelpText()
            "                  input are not used; exit 3 when no rows meet the limits\n"
            "  --targets LIST  the limits, any of drift=200,stiffness=0.6,strength=1.5 (the defaults):\n"
            "                  drift 1/x or less, stiffness ratio and strength ratio at least\n"
+           "  --csv           print CSV (RFC 4180, UTF-8) in place of the summary: a header, then one\n"
+           "                  row per building and story; a building that fails has one row with\n"
+           "                  its error, the others go on, and the exit status is 2\n"
+           "  --vary KEY=FROM:TO:STEP\n"
+           "                  run each building once per value, FROM to TO inclusive; KEY is\n"
+           "                  spanCalcDirection, spanShortDirection, storyHeights (every story) or\n"
+           "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
            "  --output FILE   write the text report to FILE\n"
+           "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
+           "  --face FACE     its typeface: gothic (default) or mincho\n"
            "  --help          print this help\n"
            "  --version       print the version\n"
            "\n"
@@ -106,6 +169,9 @@ std::string HelpText()
            "\n"
            "The optimiser keeps every member at least the row the initial selection picks and never\n"
            "makes a column larger than the one below it; it minimises the steel mass of one bay.\n"
+           "\n"
+           "With --summary or --csv several INPUT files may be given: one summary (or set of rows)\n"
+           "per building and point of the --vary grid.\n"
            "\n"
            "Exit status: 0 done, 1 output could not be written, 2 bad usage or input,\n"
            "3 no catalogue rows meet the limits (--optimise; the reason on standard error).\n";

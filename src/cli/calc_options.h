@@ -1,5 +1,7 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
-// [--targets LIST] [--output FILE] INPUT.json, tavro_k9_calc --help | --version.
+// [--targets LIST] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
+// tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
+// INPUT.json..., tavro_k9_calc --help | --version.
 #pragma once
 
 #include <optional>
@@ -7,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "cli/vary_option.h"
 #include "engine/design_judgement.h"
 
 namespace tavro::cli {
@@ -16,6 +21,12 @@ inline constexpr std::string_view kStdinName = "-";
 
 enum class CalcAction { Run, Help, Version, UsageError };
 
+// Exit statuses of the calculator.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitOutputFailed = 1;       // output could not be written
+inline constexpr int kExitBadUsageOrInput = 2;
+inline constexpr int kExitNoRowsMeetTargets = 3;  // --optimise found no rows that meet the limits
+
 struct CalcOptions {
     CalcAction action = CalcAction::Run;
     bool json = false;
@@ -23,7 +34,12 @@ struct CalcOptions {
     bool summary = false;   // the summary table (or JSON) in place of the sheet (or state)
     DesignTargets targets;  // limits of the judgement and the optimiser
     std::optional<std::string> outputPath;
-    std::string inputPath;  // "-" = standard input
+    std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
+    bool gothic = true;                  // its face: --face gothic (default) or mincho
+    bool csv = false;                     // CSV rows per building and story in place of the summary
+    std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
+    std::string inputPath;                // "-" = standard input; the first of inputPaths
+    std::vector<std::string> inputPaths;  // every input: several with --summary or --csv
     std::string error;      // for UsageError
 };
 

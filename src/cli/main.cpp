@@ -9,22 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_run.h"
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/input_text.h"
 #include "cli/sheet_output.h"
+#include "cli/sheet_pdf.h"
 #include "cli/summary_output.h"
 #include "cli/state_json.h"
 #include "engine/optimise_sections.h"
 
 namespace tavro::cli {
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitOutputFailed = 1;
-constexpr int kExitBadUsageOrInput = 2;
-constexpr int kExitNoRowsMeetTargets = 3;
 
 void Complain(const std::string& message)
 {
@@ -87,6 +84,7 @@ int Run(const CalcOptions& options)
     const std::string json = !options.json       ? std::string()
                              : options.summary   ? SummaryJson(state, options.targets)
                                                  : DesignStateJson(state);
+    const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -96,9 +94,16 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.pdfPath) {
+        const SheetResult written = WriteSheetPdf(state, *options.pdfPath, options.gothic);
+        if (written.outcome == SheetOutcome::Failed) {
+            Complain("cannot write '" + *options.pdfPath + "': " + written.reason);
+            return kExitOutputFailed;
+        }
+    }
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
-    if (options.summary) return WriteStdout(SummaryText(state, options.targets)) ? kExitOk : kExitOutputFailed;
-    if (options.outputPath) return kExitOk;
+    if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
+    if (options.outputPath || options.pdfPath) return kExitOk;
 
     std::ostringstream sheet;
     const SheetResult printed = PrintResultSheet(state, sheet);
@@ -124,6 +129,7 @@ int Main(int argc, char** argv)
         return kExitBadUsageOrInput;
     case CalcAction::Run: break;
     }
+    if (IsBatch(options)) return RunBatch(options, WriteStdout, Complain);
     return Run(options);
 }
 

@@ -10,6 +10,7 @@ namespace tavro {
 
 class Clock;
 class EditorLauncher;
+class FileDialogs;
 class ReportFolder;
 
 class PrinterServices;
@@ -25,6 +26,7 @@ struct Platform {
     HelpViewer* help = nullptr;            // the help file viewer (the scale input screen's "ヘルプ")
     PrinterServices* printers = nullptr;     // installed printers and the default printer
     PrintSurfaces* printSurfaces = nullptr;  // the pages a print is drawn on
+    FileDialogs* fileDialogs = nullptr;      // where a building file is opened from or saved to
 };
 
 }  // namespace tavro

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/design_state.h"
 #include "platform/platform.h"
+#include "ui/building_files.h"
 #include "ui/screen_manager.h"
 
 namespace tavro {
@@ -29,6 +31,7 @@ struct AppContext {
     std::vector<std::function<void()>> atProgramEnd;  // run by EndProgram, each under the fault rule
     std::function<void()> quit;                       // leaves the event loop; the program sets it
     bool programEnded = false;
+    std::optional<OpenedBuilding> openedBuilding;     // a building file the screens have yet to show
 };
 
 }  // namespace tavro

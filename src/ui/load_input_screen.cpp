@@ -8,6 +8,7 @@
 #include "engine/calculation.h"
 #include "engine/load_tables.h"
 #include "ui/app_context.h"
+#include "ui/building_files.h"
 #include "ui/fault_rule.h"
 #include "ui/load_input.h"
 #include "ui/reference_format.h"
@@ -64,6 +65,7 @@ public:
     void OnActivate() override
     {
         InitLoadInput();
+        if (const auto building = TakeOpenedLevels(context())) ShowOpenedLevels(*building);
         RunStep([&] { Need(QStringLiteral("Command2")).setFocus(Qt::OtherFocusReason); });
     }
 
@@ -148,6 +150,28 @@ private:
         });
     }
 
+    // An opened building's finishes, uses and special loads in place of the first choices;
+    // a level whose use is "特殊荷重" shows its special load.
+    void ShowOpenedLevels(const cli::CalcRequest& building)
+    {
+        const int n = context().state.storyCount;
+        for (int k = 1; k <= n && k <= 7; ++k) {
+            const LevelEntries& level = building.entries.levels[k];
+            const int row = LoadRowOfLevel(k);
+            RunStep([&] {
+                auto& finish = Need<QComboBox>(Name("Combo1", row));
+                finish.setCurrentIndex(finish.findText(QString::fromStdString(level.finish), Qt::MatchExactly));
+                auto& use = Need<QComboBox>(Name("Combo2", row));
+                use.setCurrentIndex(use.findText(QString::fromStdString(level.use), Qt::MatchExactly));
+                const bool special = level.use == kSpecialLoadItem;
+                const bool none = level.specialLoad.empty() || level.specialLoad == "0";
+                Need<QLineEdit>(Name("Text5", row)).setText(none && !special ? QString()
+                                                                             : QString::fromStdString(level.specialLoad));
+                if (special) ShowParts(row, kSpecialParts, true);
+            });
+        }
+    }
+
     void ChooseUse(int row)
     {
         RunStep([&] {
@@ -178,6 +202,7 @@ private:
         AppContext& ctx = context();
         bool computed = false;
         RunStep([&] { computed = RunCalculation(ctx.state, ReadScreenEntries(ctx)); });
+        if (computed) RunStep([&] { ApplyOpenedSections(ctx); });  // a just-opened file's sections, re-checked
         if (!computed) {
             // A story count typed into Form1's selector that is not 1..7: nothing to compute.
             ShowMessage(QStringLiteral("数値の入力方法"),

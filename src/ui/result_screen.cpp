@@ -15,6 +15,7 @@
 #include "engine/optimise_sections.h"
 #include "model/section_catalogue.h"
 #include "ui/app_context.h"
+#include "ui/building_files.h"
 #include "ui/fault_rule.h"
 #include "ui/printer_screen.h"
 #include "ui/reference_format.h"
@@ -90,6 +91,7 @@ public:
         OnClick("Command5", [this] { OpenDesktopExport(*this); });
         OnClick("Command8", [this] { OpenExportThenEdit(*this); });
         OnClick("Command9", [this] { EditExportedReport(*this); });
+        OnClick("Command10", [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
     }

@@ -48,7 +48,7 @@ TEST(AppOptions, TextsMatchTheCalculators)
         << "the two programs give different versions";
 
     const std::string help = AppHelpText();
-    EXPECT_TRUE(help.starts_with("usage: tavro_k9\n       tavro_k9 --help | --version\n")) << help;
+    EXPECT_TRUE(help.starts_with("usage: tavro_k9 [FILE.json]\n       tavro_k9 --help | --version\n")) << help;
     for (const char* option : {"  --help ", "  --version "}) {
         EXPECT_NE(help.find(option), std::string::npos) << option << " not described";
     }

@@ -95,7 +95,7 @@ TEST(CalculatorRun, BadInputAndUsageExitTwoWithOneMessageAndNoOutput)
          {"storyHeights[2]", "greater than 0"}},
         {"missing input file", {"--json", missing}, "", {missing, "No such file or directory"}},
         {"input is a folder", {"--json", dir}, "", {dir, "Is a directory"}},
-        {"unknown option", {"--pdf", Example("four-story-office")}, "", {"unknown option '--pdf'", "usage:"}},
+        {"unknown option", {"--svg", Example("four-story-office")}, "", {"unknown option '--svg'", "usage:"}},
         {"no input", {"--json"}, "", {"no input file", "usage:"}},
         {"two inputs", {Example("four-story-office"), Example("one-story-workshop")}, "", {"more than one", "usage:"}},
         {"output without a name", {Example("four-story-office"), "--output"}, "", {"needs a file name", "usage:"}},

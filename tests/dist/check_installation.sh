@@ -73,6 +73,17 @@ for example in "$examples"/*.json; do
     cmp -s "$work/report.txt" "$work/built-report.txt" || fail "installed text report differs from the build's on $name"
 done
 
+# The installed calculator finds the printing module for --pdf in the installation, not
+# beside itself, and writes the same text as the build's.
+example=$examples/four-story-office.json
+if (cd "$work" && env -u DISPLAY "$installed/$BINDIR/tavro_k9_calc" --pdf installed.pdf "$example" > /dev/null); then
+  "$build/bin/tavro_k9_calc" --pdf "$work/built.pdf" "$example" > /dev/null &&
+    [ "$(pdftotext -layout "$work/installed.pdf" -)" = "$(pdftotext -layout "$work/built.pdf" -)" ] ||
+    fail "installed calculator's PDF differs from the build's"
+else
+  fail "installed calculator cannot write a PDF"
+fi
+
 # The installed desktop program: --version and --help offscreen, and with no display at all.
 for option in --version --help; do
   expected_text=$("$build/bin/tavro_k9" "$option")

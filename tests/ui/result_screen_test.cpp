@@ -74,14 +74,6 @@ public:
     }
     void ReachResult(int n) { ReachResult(n, std::vector<QString>(static_cast<std::size_t>(n), QStringLiteral("3"))); }
 
-    // On the load screen: "データ入力終了", then "断面算定へ進む".
-    void Calculate()
-    {
-        ASSERT_TRUE(Shown(kLoadInput));
-        Click(kLoadInput, QStringLiteral("Command2"));
-        Click(kLoadInput, QStringLiteral("Command5"));
-        ASSERT_TRUE(Shown(kResult));
-    }
 
     // The building of the walk-through: 4 stories, 4.0/3.5/3.2/3.0 m, spans 7.0 and 6.0, 3 spans.
     void ReachExampleBuilding()

@@ -198,6 +198,15 @@ public:  // the walks of table-driven cases call the helpers too
         Key(screens::kScaleInput, Qt::Key_Return);
     }
 
+    // On the load screen: "データ入力終了", then "断面算定へ進む".
+    void Calculate()
+    {
+        ASSERT_TRUE(Shown(screens::kLoadInput));
+        Click(screens::kLoadInput, QStringLiteral("Command2"));
+        Click(screens::kLoadInput, QStringLiteral("Command5"));
+        ASSERT_TRUE(Shown(screens::kResult));
+    }
+
     RecordingMessageBoxes messages;
     ImmediateModalRunner modal;
     std::unique_ptr<AppContext> context;

@@ -1,0 +1,80 @@
+// Writing the building file from the screens' entry record.
+#include "cli/building_file_writer.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/calculation.h"
+#include "engine/lenient_number.h"
+
+namespace tavro::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A whole number as an integer, anything else (infinities and not-a-number included, which
+// come out as null) as a real.
+Json NumberOf(const std::string& text)
+{
+    const double value = ReadLenientNumber(text);
+    constexpr double kLargestExact = 9007199254740992.0;  // 2^53
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) <= kLargestExact &&
+        !(value == 0 && std::signbit(value))) {
+        return static_cast<std::int64_t>(value);
+    }
+    return value;
+}
+
+Json LevelOf(const LevelEntries& level)
+{
+    Json object = Json::object();
+    object["finish"] = level.finish;
+    object["use"] = level.use;
+    if (!level.specialLoad.empty()) object["specialLoad"] = NumberOf(level.specialLoad);
+    return object;
+}
+
+Json RowsOf(const std::vector<std::int16_t>& rows, int n)
+{
+    Json array = Json::array();
+    for (int k = 1; k <= n; ++k) array.push_back(rows[static_cast<std::size_t>(k - 1)]);
+    return array;
+}
+
+}  // namespace
+
+std::string BuildingFileJson(const CalcRequest& building)
+{
+    const ScreenEntries& e = building.entries;
+    const auto count = RoundToStoryCount(ReadLenientNumber(e.storyCount));
+    const int n = count && *count >= kMinStories && *count <= kMaxStories ? *count : 0;
+
+    Json doc = Json::object();
+    doc["storyCount"] = count ? Json(*count) : NumberOf(e.storyCount);
+    Json heights = Json::array();
+    for (int k = 1; k <= n; ++k) heights.push_back(NumberOf(e.storyHeights[k]));
+    doc["storyHeights"] = heights;
+    doc["spanCalcDirection"] = NumberOf(e.spanCalcDirection);
+    doc["spanShortDirection"] = NumberOf(e.spanShortDirection);
+    doc["shortSideSpanCount"] = NumberOf(e.shortSideSpanCount);
+    if (building.columnBaseType == kFixedBase) doc["columnBase"] = "fixed";
+    if (building.columnBaseType == kPinBase) doc["columnBase"] = "pin";
+    static const char* const kGrades[] = {"STKR400", "BCR295", "unknown"};
+    if (e.gradeChoice && *e.gradeChoice >= 0 && *e.gradeChoice <= 2) doc["columnGrade"] = kGrades[*e.gradeChoice];
+    if (n >= 1) {
+        doc["roof"] = LevelOf(e.levels[n]);
+        Json floors = Json::array();
+        for (int k = 1; k <= n - 1; ++k) floors.push_back(LevelOf(e.levels[k]));
+        doc["floors"] = floors;
+    }
+    const auto size = static_cast<std::size_t>(n);
+    if (n >= 1 && building.girderSections.size() >= size && building.columnSections.size() >= size) {
+        doc["girderSections"] = RowsOf(building.girderSections, n);
+        doc["columnSections"] = RowsOf(building.columnSections, n);
+    }
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace tavro::cli

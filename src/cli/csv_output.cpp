@@ -1,0 +1,92 @@
+// CSV rows of checked buildings.
+#include "cli/csv_output.h"
+
+#include <cmath>
+
+#include "cli/shortest_number.h"
+#include "engine/calculation.h"
+#include "model/section_catalogue.h"
+
+namespace tavro::cli {
+namespace {
+
+constexpr std::string_view kRecordEnd = "\r\n";
+constexpr std::size_t kStoryFields = 11;  // story .. steelMassKg
+
+std::string Trimmed(std::string_view name)
+{
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return std::string(name);
+}
+
+template <typename Catalogue>
+std::string RowName(const Catalogue& catalogue, int row)
+{
+    return row >= 1 && row <= kCatalogueRows ? Trimmed(catalogue[static_cast<std::size_t>(row - 1)].name) : "";
+}
+
+std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : std::string(); }
+std::string Mark(bool ok) { return ok ? "OK" : "NG"; }
+
+std::string Record(const std::vector<std::string>& fields)
+{
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i) record += (i ? "," : "") + CsvField(fields[i]);
+    return record += kRecordEnd;
+}
+
+std::vector<std::string> Lead(const std::string& file, const Variant& variant)
+{
+    std::vector<std::string> fields{file};
+    for (const auto& entry : variant) fields.push_back(ShortestText(entry.second));
+    return fields;
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted += '"';
+}
+
+std::string CsvHeader(const std::vector<std::string>& varyKeys)
+{
+    std::vector<std::string> fields{"file"};
+    fields.insert(fields.end(), varyKeys.begin(), varyKeys.end());
+    fields.insert(fields.end(), {"story", "girder", "column", "drift", "stiffness", "strength", "braces", "driftOk",
+                                 "stiffnessOk", "strengthOk", "steelMassKg", "error"});
+    return Record(fields);
+}
+
+std::string CsvStoryRows(const std::string& file, const Variant& variant, const DesignState& s,
+                         const DesignTargets& targets)
+{
+    if (!HasValidStoryCount(s)) return CsvErrorRow(file, variant, "storyCount: the calculation refused the story count");
+    const DesignJudgement j = JudgeDesign(s, targets);
+    std::string rows;
+    for (int k = s.storyCount; k >= 1; --k) {
+        const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
+        std::vector<std::string> fields = Lead(file, variant);
+        fields.insert(fields.end(),
+                      {std::to_string(k), RowName(GirderCatalogue(), s.girderSectionIndex[k]),
+                       RowName(ColumnCatalogue(), s.columnSectionIndex[k]), Number(s.storyDriftInverse[k]),
+                       Number(s.stiffnessRatio[k]), story.hasJoint ? Number(s.columnGirderStrengthRatio[k]) : "",
+                       Number(s.lateralBraceCount[k]), Mark(story.driftOk), Mark(story.stiffnessOk),
+                       story.hasJoint ? Mark(story.strengthOk) : "", Number(StorySteelMassKg(s, k)), ""});
+        rows += Record(fields);
+    }
+    return rows;
+}
+
+std::string CsvErrorRow(const std::string& file, const Variant& variant, const std::string& error)
+{
+    std::vector<std::string> fields = Lead(file, variant);
+    fields.resize(fields.size() + kStoryFields);
+    fields.push_back(error);
+    return Record(fields);
+}
+
+}  // namespace tavro::cli

@@ -1,0 +1,146 @@
+// Opening and saving building files, and handing an opened building to the screens.
+#include "ui/building_files.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "cli/building_file_writer.h"
+#include "cli/input_text.h"
+#include "engine/calculation.h"
+#include "engine/lenient_number.h"
+#include "platform/file_dialogs.h"
+#include "platform/report_folder.h"
+#include "report/whole_file.h"
+#include "ui/app_context.h"
+#include "ui/screen.h"
+#include "ui/screen_entries_from_screens.h"
+
+namespace tavro {
+namespace {
+
+const QString kCannotOpen = QStringLiteral("ファイルを開けません。");
+const QString kCannotSave = QStringLiteral("入力保存できません。");
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void Warn(AppContext& context, QWidget* parent, const QString& text)
+{
+    if (context.platform.messages) context.platform.messages->Show(parent, kAppTitle, text, MessageIcon::Exclamation);
+}
+
+// "where: message", or the message alone, as the calculator writes a fault.
+QString FaultText(const cli::InputError& error)
+{
+    return FromUtf8(error.where.empty() ? error.message : error.where + ": " + error.message);
+}
+
+int StoryCountOf(const cli::CalcRequest& building)
+{
+    const auto count = RoundToStoryCount(ReadLenientNumber(building.entries.storyCount));
+    return count ? *count : 0;
+}
+
+bool SameStoryCount(AppContext& context, const cli::CalcRequest& building)
+{
+    return context.state.storyCount == StoryCountOf(building);
+}
+
+QString ReportFolderPath(AppContext& context)
+{
+    return context.platform.reportFolder ? context.platform.reportFolder->Path() : QDir::homePath();
+}
+
+}  // namespace
+
+bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
+{
+    const cli::InputText input = cli::ReadInputText(QFile::encodeName(path).toStdString());
+    if (!input.ok) {
+        Warn(context, parent, kCannotOpen + "\ncannot read '" + path + "': " + FromUtf8(input.reason));
+        return false;
+    }
+    cli::ParsedRequest parsed = cli::ParseCalcRequest(input.text);
+    if (!parsed.ok) {
+        Warn(context, parent, kCannotOpen + "\n" + path + ": " + FaultText(parsed.error));
+        return false;
+    }
+    context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
+    return true;
+}
+
+std::optional<QString> BuildingFileArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+    }
+    return std::nullopt;
+}
+
+std::optional<cli::CalcRequest> TakeOpenedScale(AppContext& context)
+{
+    auto& opened = context.openedBuilding;
+    if (!opened || !opened->scalePending) {
+        opened.reset();
+        return std::nullopt;
+    }
+    opened->scalePending = false;
+    return opened->building;
+}
+
+std::optional<cli::CalcRequest> TakeOpenedLevels(AppContext& context)
+{
+    auto& opened = context.openedBuilding;
+    if (!opened || opened->scalePending || !opened->levelsPending || !SameStoryCount(context, opened->building)) {
+        return std::nullopt;
+    }
+    opened->levelsPending = false;
+    return opened->building;
+}
+
+void ApplyOpenedSections(AppContext& context)
+{
+    auto& opened = context.openedBuilding;
+    if (!opened || opened->scalePending || !opened->sectionsPending) return;
+    opened->sectionsPending = false;
+    const cli::CalcRequest& b = opened->building;
+    const int n = context.state.storyCount;
+    if (!SameStoryCount(context, b) || b.girderSections.size() != static_cast<std::size_t>(n) ||
+        b.columnSections.size() != static_cast<std::size_t>(n)) {
+        return;
+    }
+    for (int k = 1; k <= n; ++k) {
+        context.state.girderSectionIndex[k] = b.girderSections[static_cast<std::size_t>(k - 1)];
+        context.state.columnSectionIndex[k] = b.columnSections[static_cast<std::size_t>(k - 1)];
+    }
+    CheckSections(context.state);
+}
+
+QString DefaultBuildingFileName(int storyCount)
+{
+    return QStringLiteral("仮定断面_%1階.json").arg(storyCount);
+}
+
+void SaveBuildingFile(AppContext& context, QWidget* parent)
+{
+    const DesignState& st = context.state;
+    cli::CalcRequest building{.entries = ReadScreenEntries(context), .columnBaseType = st.columnBaseType};
+    for (int k = 1; k <= st.storyCount && k <= kMaxStories; ++k) {
+        building.girderSections.push_back(st.girderSectionIndex[k]);
+        building.columnSections.push_back(st.columnSectionIndex[k]);
+    }
+    const std::string json = cli::BuildingFileJson(building);
+    // Only a file the calculator reads is written.
+    const cli::ParsedRequest check = cli::ParseCalcRequest(json);
+    if (!check.ok) {
+        Warn(context, parent, kCannotSave + "\n" + FaultText(check.error));
+        return;
+    }
+    if (!context.platform.fileDialogs) return;
+    const QString suggested = QDir(ReportFolderPath(context)).filePath(DefaultBuildingFileName(st.storyCount));
+    const std::optional<QString> path = context.platform.fileDialogs->AskSavePath(parent, suggested);
+    if (!path || path->isEmpty()) return;
+    const FileWriteResult written = WriteWholeFile(QFile::encodeName(*path).toStdString(), json);
+    if (!written.ok) Warn(context, parent, kCannotSave + "\n" + *path + ": " + FromUtf8(written.reason));
+}
+
+}  // namespace tavro
