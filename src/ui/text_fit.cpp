@@ -62,20 +62,8 @@ bool WrappedFits(const QFont& font, const QString& text, const QRectF& area)
     return drawn.height() <= area.height();
 }
 
-// A line edit keeps room for the face's widest overhangs on either side of its text, and
-// scrolls the text (hiding its first characters) when text, overhangs and cursor do not fit.
-// The installed faces declare overhangs of several pixels that no digit uses; the room is
-// given back through negative text margins of the same size, which the line edit offsets
-// again when it places its text, so the text starts where it would and a box holds as much
-// as it shows. Set again whenever the font changes.
-void GiveBackOverhangRoom(QLineEdit& edit)
-{
-    const QFontMetrics metrics(edit.font());
-    edit.setTextMargins(-std::max(0, -metrics.minLeftBearing()), 0, -std::max(0, -metrics.minRightBearing()), 0);
-}
-
-// One line in a line edit, not scrolled: the text and the cursor within its margins, the
-// overhang room given back (GiveBackOverhangRoom).
+// One line in a line edit: the box scrolls its text (hiding the first characters) unless
+// the text, the bearings of the face and the cursor all fit inside its margins.
 bool LineEditFits(const QLineEdit& edit, const QFont& font, const QString& text)
 {
     QStyleOptionFrame option;
@@ -83,10 +71,15 @@ bool LineEditFits(const QLineEdit& edit, const QFont& font, const QString& text)
     option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
-    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
     constexpr int kInnerMargin = 2;  // the line edit's own margin on either side of its text
-    const int used = static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text))) + 1;
-    return used <= contents.width() - 2 * kInnerMargin && QFontMetrics(font).height() <= contents.height();
+    const QFontMetrics whole(font);
+    const int leftBearing = std::max(0, -whole.minLeftBearing());
+    const int rightBearing = std::max(0, -whole.minRightBearing());
+    const int used = leftBearing + static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text))) + 1 +
+                     rightBearing;
+    return used <= contents.width() - 2 * kInnerMargin && whole.height() <= contents.height();
 }
 
 bool ComboFits(const QComboBox& combo, const QFont& font, const QString& text)
@@ -153,7 +146,6 @@ void Refit(QWidget& control)
     control.setProperty(kFittedFor, key);
     const QFont fitted = FittedFont(control, designed.value<QFont>(), text);
     if (fitted != control.font()) control.setFont(fitted);
-    if (auto* edit = qobject_cast<QLineEdit*>(&control)) GiveBackOverhangRoom(*edit);
 }
 
 // Refits a label, button or frame before it is drawn: they tell of no text change.

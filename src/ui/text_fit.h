@@ -7,8 +7,7 @@
 //                        never inside a run of half-width characters (a word, a number);
 //                        every line within the width, all lines within the height
 //   text boxes           one line, short enough that the box does not scroll it (a scrolled
-//                        box hides its first digits); the room a line edit keeps for the
-//                        face's overhangs, which digits never use, is given back
+//                        box hides its first digits)
 //   drop-down lists      one line; the trailing blanks that pad a designation count nothing
 //   multi-line texts     every line whole and every line on view, so no scroll bar comes up
 //   frames               the title within the frame

@@ -161,13 +161,9 @@ QString Overflow(QWidget& control, const QString& text)
     }
     if (auto* box = qobject_cast<QLineEdit*>(&control)) {
         const auto option = StyleOptionOf<QLineEdit, QStyleOptionFrame>::Of(*box);
-        // The line edit keeps 2 pixels free on either side of its text; margins that give
-        // room back beyond the box's contents count nothing.
-        const QMargins margins = box->textMargins();
-        const QMargins inside(std::max(0, margins.left()), std::max(0, margins.top()), std::max(0, margins.right()),
-                              std::max(0, margins.bottom()));
+        // The line edit keeps 2 pixels free on either side of its text.
         const QRect area = style->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                               .marginsRemoved(inside)
+                               .marginsRemoved(box->textMargins())
                                .adjusted(2, 0, -2, 0);
         return fitsLine(area, text);
     }
