@@ -9,7 +9,7 @@ packages="
   clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdg-utils poppler-utils
-  help2man desktop-file-utils dpkg-dev file lintian librsvg2-bin man-db
+  help2man desktop-file-utils shared-mime-info dpkg-dev file lintian librsvg2-bin man-db
 "
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 $sudo apt-get update

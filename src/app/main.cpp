@@ -45,9 +45,18 @@ int main(int argc, char** argv)
     case tavro::app::AppAction::Run: break;
     }
 
-    // A second start while the program runs ends here, silently, before any window exists.
+    // A second start while the program runs ends here, silently, before any window exists;
+    // only a building file it was asked to open is not dropped without a word.
     tavro::SingleInstanceLock lock("tavro_k9.lock");
-    if (!lock.TryAcquire()) return 0;
+    if (!lock.TryAcquire()) {
+        if (argc > 1) {
+            QApplication app(argc, argv);  // takes the toolkit's own options out of the arguments
+            tavro::ConfigureApplication(app);
+            tavro::QtMessageBoxes messages;
+            tavro::TellFileNotOpenedInSecondCopy(messages, QCoreApplication::arguments());
+        }
+        return 0;
+    }
 
     QApplication app(argc, argv);
     tavro::ConfigureApplication(app);

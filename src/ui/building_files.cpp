@@ -76,6 +76,18 @@ std::optional<QString> BuildingFileArgument(const QStringList& arguments)
     return std::nullopt;
 }
 
+bool TellFileNotOpenedInSecondCopy(MessageBoxes& messages, const QStringList& arguments)
+{
+    const auto file = BuildingFileArgument(arguments);
+    if (!file) return false;
+    messages.Show(nullptr, QStringLiteral("TAVRO-K9"),
+                  QStringLiteral("TAVRO-K9 は既に起動しています。\n「%1」は開いていません。\n"
+                                 "起動中の規模入力画面の［ファイルを開く］で開いて下さい。")
+                      .arg(*file),
+                  MessageIcon::Exclamation);
+    return true;
+}
+
 std::optional<cli::CalcRequest> TakeOpenedScale(AppContext& context)
 {
     auto& opened = context.openedBuilding;
@@ -117,7 +129,7 @@ void ApplyOpenedSections(AppContext& context)
 
 QString DefaultBuildingFileName(int storyCount)
 {
-    return QStringLiteral("仮定断面_%1階.json").arg(storyCount);
+    return QStringLiteral("仮定断面_%1階.k9.json").arg(storyCount);  // *.k9.json: the building file type
 }
 
 void SaveBuildingFile(AppContext& context, QWidget* parent)

@@ -11,6 +11,8 @@
 // unchanged from then on.
 #pragma once
 
+#include "platform/message_boxes.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,6 +40,11 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
 // The building file named on the program's command line: the first argument after the
 // program's name that is not an option.
 std::optional<QString> BuildingFileArgument(const QStringList& arguments);
+
+// For a second start while the program runs (it ends at once, without a word): when it was
+// started to open a building file, a message that the file was not opened and how to open
+// it in the running program, so a double click is not lost in silence. True when shown.
+bool TellFileNotOpenedInSecondCopy(MessageBoxes& messages, const QStringList& arguments);
 
 // For the scale input screen, each time it has emptied itself: the building to fill in when
 // it has not been shown yet; otherwise nothing, and the opened building is forgotten.

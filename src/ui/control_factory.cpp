@@ -13,6 +13,7 @@
 #include "ui/flat_face_style.h"
 #include "ui/fonts.h"
 #include "ui/text_fit.h"
+#include "ui/whole_text_box.h"
 #include "ui/wrap_button.h"
 
 namespace tavro {
@@ -67,7 +68,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
         return button;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(caption, parent);
+        auto* box = new WholeTextBox(caption, parent);
         box->setReadOnly(row.readOnly);
         box->setFrame(row.border);
         Paint(*box, QPalette::Base, QPalette::Text, row.back, row.fore, false);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/whole_text_box.h"
 #include "ui/wrap_button.h"
 
 namespace tavro {
@@ -63,9 +64,14 @@ bool WrappedFits(const QFont& font, const QString& text, const QRectF& area)
 }
 
 // One line in a line edit: the box scrolls its text (hiding the first characters) unless
-// the text, the bearings of the face and the cursor all fit inside its margins.
+// the text, the bearings of the face and the cursor all fit inside its margins. A whole-text
+// box draws its text itself when it is not being typed in: the text within its text area.
 bool LineEditFits(const QLineEdit& edit, const QFont& font, const QString& text)
 {
+    if (auto* box = qobject_cast<const WholeTextBox*>(&edit)) {
+        const QRect area = box->TextArea();
+        return QFontMetricsF(font).horizontalAdvance(text) <= area.width() && QFontMetrics(font).height() <= area.height();
+    }
     QStyleOptionFrame option;
     option.initFrom(&edit);
     option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;

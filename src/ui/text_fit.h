@@ -6,8 +6,10 @@
 //   labels, buttons      wrapped lines, broken at blanks or between full-width characters,
 //                        never inside a run of half-width characters (a word, a number);
 //                        every line within the width, all lines within the height
-//   text boxes           one line, short enough that the box does not scroll it (a scrolled
-//                        box hides its first digits)
+//   text boxes           one line within the box's text area: a whole-text box draws its
+//                        text itself unless it is being typed in (see whole_text_box.h);
+//                        other line edits short enough that they do not scroll it (a
+//                        scrolled box hides its first digits)
 //   drop-down lists      one line; the trailing blanks that pad a designation count nothing
 //   multi-line texts     every line whole and every line on view, so no scroll bar comes up
 //   frames               the title within the frame

@@ -35,7 +35,7 @@ grep -q "仮定断面" <<< "$info" || fail "no Japanese description"
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for path in ./usr/bin/tavro_k9 ./usr/bin/tavro_k9_calc ./usr/lib/tavro_k9/libtavro_printing.so \
             ./usr/share/tavro_k9/説明です.chm ./usr/share/tavro_k9/examples/four-story-office.json \
-            ./usr/share/applications/tavro_k9.desktop \
+            ./usr/share/applications/tavro_k9.desktop ./usr/share/mime/packages/tavro_k9.xml \
             ./usr/share/icons/hicolor/scalable/apps/tavro_k9.svg ./usr/share/icons/hicolor/16x16/apps/tavro_k9.png \
             ./usr/share/icons/hicolor/256x256/apps/tavro_k9.png \
             ./usr/share/man/man1/tavro_k9.1.gz ./usr/share/man/man1/tavro_k9_calc.1.gz \

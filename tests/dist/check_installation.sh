@@ -23,6 +23,7 @@ expected=(
   "$MODULEDIR/libtavro_printing.so"
   "$PROGRAM_DATADIR/説明です.chm"
   "$DATADIR/applications/tavro_k9.desktop"
+  "$DATADIR/mime/packages/tavro_k9.xml"
   "$DATADIR/icons/hicolor/scalable/apps/tavro_k9.svg"
   "$MANDIR/man1/tavro_k9.1.gz" "$MANDIR/man1/tavro_k9_calc.1.gz"
   "$DOCDIR/copyright" "$DOCDIR/changelog.gz"
@@ -43,9 +44,25 @@ grep -q '<svg ' "$installed/$DATADIR/icons/hicolor/scalable/apps/tavro_k9.svg" |
 # The desktop entry.
 entry=$installed/$DATADIR/applications/tavro_k9.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate found faults in the desktop entry"
-for line in 'Name=TAVRO-K9' 'Name\[ja\]=.' 'Comment\[ja\]=.' 'Categories=Science;Engineering;' 'Icon=tavro_k9' 'Exec=tavro_k9 %f'; do
+for line in 'Name=TAVRO-K9' 'Name\[ja\]=.' 'Comment\[ja\]=.' 'Categories=Science;Engineering;' 'Icon=tavro_k9' 'Exec=tavro_k9 %f' \
+            'MimeType=application/x-tavro-k9-building;application/json;'; do
   grep -q "^$line" "$entry" || fail "desktop entry: no line '$line'"
 done
+
+# The file type: the shared MIME database built from the installed package gives building
+# files their type by the *.k9.json glob and keeps plain *.json JSON.
+mime=$root/mime-db
+mkdir -p "$mime/packages"
+cp "$installed/$DATADIR/mime/packages/tavro_k9.xml" "$mime/packages/"
+if update-mime-database "$mime" 2> "$root/mime.err"; then
+  grep -qx 'application/x-tavro-k9-building:\*\.k9\.json' <(cut -d: -f2- "$mime/globs2") ||
+    fail "the MIME database does not map *.k9.json to the building type"
+  grep -q 'application/x-tavro-k9-building application/json' "$mime/subclasses" ||
+    fail "the building type is not a kind of JSON"
+  grep -q '\.json$' <(grep -v k9 "$mime/globs2") && fail "the building type claims plain *.json files"
+else
+  fail "update-mime-database refused the file type: $(cat "$root/mime.err")"
+fi
 
 # The manual pages render, name their program and warn of nothing.
 for program in tavro_k9 tavro_k9_calc; do

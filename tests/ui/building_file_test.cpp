@@ -114,7 +114,7 @@ TEST_F(BuildingFileTest, TypedSavedAndOpenedIsTheSameBuilding)
     dialogs.answers.push_back(file);
     Click(kResult, QStringLiteral("Command10"));
     ASSERT_EQ(dialogs.proposed.size(), 1u);
-    EXPECT_EQ(dialogs.proposed[0], Path(QStringLiteral("仮定断面_3階.json")));
+    EXPECT_EQ(dialogs.proposed[0], Path(QStringLiteral("仮定断面_3階.k9.json")));
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
 
@@ -302,6 +302,32 @@ TEST_F(BuildingFileTest, FailedSaveWritesNothingAndSaysWhy)
             EXPECT_TRUE(messages.log[0].text.contains(c.says)) << messages.log[0].text.toStdString();
         }
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
+// A second start while the program runs ends without a word, but a building file it was
+// asked to open is named in a message rather than dropped in silence.
+TEST(SecondCopy, TellsOfAFileItWasAskedToOpenAndOfNothingElse)
+{
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool tells;
+    } cases[] = {
+        {"no arguments", {QStringLiteral("tavro_k9")}, false},
+        {"options only", {QStringLiteral("tavro_k9"), QStringLiteral("--reverse")}, false},
+        {"a building file", {QStringLiteral("tavro_k9"), QStringLiteral("/home/a/仮定断面_4階.k9.json")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessageBoxes messages;
+        EXPECT_EQ(TellFileNotOpenedInSecondCopy(messages, c.arguments), c.tells);
+        ASSERT_EQ(messages.log.size(), c.tells ? 1u : 0u);
+        if (c.tells) {
+            EXPECT_TRUE(messages.log[0].text.contains(QStringLiteral("「/home/a/仮定断面_4階.k9.json」は開いていません")))
+                << messages.log[0].text.toStdString();
+            EXPECT_EQ(messages.log[0].icon, MessageIcon::Exclamation);
+        }
     }
 }
 
