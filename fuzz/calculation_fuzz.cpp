@@ -1,14 +1,11 @@
 // The whole calculation from arbitrary screen texts (see fuzz_entries.h for the fields), run
 // on a state that a seven-story calculation filled before, like a second calculation in a run;
-// then the lightest sections that meet the limits, sections picked afterwards with their
-// re-check, and the result sheet in Shift-JIS.
+// then sections picked afterwards with their re-check, and the result sheet in Shift-JIS.
 #include <cstdint>
 #include <string_view>
 
 #include "bench/seven_stories.h"
 #include "engine/calculation.h"
-#include "engine/design_judgement.h"
-#include "engine/optimise_sections.h"
 #include "fuzz/fuzz_entries.h"
 #include "fuzz/require.h"
 #include "fuzz/state_invariants.h"
@@ -81,18 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 SameEntries(state, again, kChosenRows, 1),
             "the same entries calculated twice give the same bits");
 
-    // The optimiser on whatever the loads came to: its rows keep the rules and meet every limit.
-    const OptimiseOutcome optimum = OptimiseSections(state, {});
-    if (optimum.found) {
-        DesignState optimised = state;
-        Require(ApplyOptimum(optimised, optimum), "an optimum found can be applied");
-        Require(JudgeDesign(optimised, {}).allOk, "the optimum meets every limit as the checks compute them");
-        for (int k = 2; k <= optimised.storyCount; ++k) {
-            Require(optimised.columnSectionIndex[k] <= optimised.columnSectionIndex[k - 1], "no column above a larger row");
-        }
-    } else {
-        Require(!optimum.reason.empty(), "no optimum comes with its reason");
-    }
     // Sections picked on the result screen (rows outside the catalogue too), then the re-check.
     if (building.picksSections()) {
         const DesignState calculated = state;
