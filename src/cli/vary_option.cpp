@@ -44,14 +44,14 @@ bool ParseVaryRange(std::string_view text, VaryRange& range, std::string& error)
         error = "option " + shown + ": the key must be one of " + KeyList();
         return false;
     }
-    const std::string_view spec = equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
-    const std::size_t first = spec.find(':');
-    const std::size_t second = first == std::string_view::npos ? first : spec.find(':', first + 1);
+    const std::string_view bounds = equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
+    const std::size_t first = bounds.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : bounds.find(':', first + 1);
     double from = 0, to = 0, step = 0;
     int d1 = 0, d2 = 0, d3 = 0;
-    if (second == std::string_view::npos || !ReadNumber(spec.substr(0, first), from, d1) ||
-        !ReadNumber(spec.substr(first + 1, second - first - 1), to, d2) ||
-        !ReadNumber(spec.substr(second + 1), step, d3)) {
+    if (second == std::string_view::npos || !ReadNumber(bounds.substr(0, first), from, d1) ||
+        !ReadNumber(bounds.substr(first + 1, second - first - 1), to, d2) ||
+        !ReadNumber(bounds.substr(second + 1), step, d3)) {
         error = "option " + shown + " must be KEY=FROM:TO:STEP with three numbers, e.g. spanCalcDirection=6:9:0.5";
         return false;
     }

@@ -1,5 +1,5 @@
 // The desktop's default application for a kind of file: its desktop entry, found as the
-// freedesktop specifications say, and the entry's Exec line.
+// freedesktop standards put it, and the entry's Exec line.
 #pragma once
 
 #include <QString>
