@@ -13,18 +13,6 @@ namespace {
 constexpr std::string_view kRecordEnd = "\r\n";
 constexpr std::size_t kStoryFields = 11;  // story .. steelMassKg
 
-std::string Trimmed(std::string_view name)
-{
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    return std::string(name);
-}
-
-template <typename Catalogue>
-std::string RowName(const Catalogue& catalogue, int row)
-{
-    return row >= 1 && row <= kCatalogueRows ? Trimmed(catalogue[static_cast<std::size_t>(row - 1)].name) : "";
-}
-
 std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : std::string(); }
 std::string Mark(bool ok) { return ok ? "OK" : "NG"; }
 
@@ -71,8 +59,8 @@ std::string CsvStoryRows(const std::string& file, const Variant& variant, const 
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         std::vector<std::string> fields = Lead(file, variant);
         fields.insert(fields.end(),
-                      {std::to_string(k), RowName(GirderCatalogue(), s.girderSectionIndex[k]),
-                       RowName(ColumnCatalogue(), s.columnSectionIndex[k]), Number(s.storyDriftInverse[k]),
+                      {std::to_string(k), std::string(GirderDesignation(s.girderSectionIndex[k])),
+                       std::string(ColumnDesignation(s.columnSectionIndex[k])), Number(s.storyDriftInverse[k]),
                        Number(s.stiffnessRatio[k]), story.hasJoint ? Number(s.columnGirderStrengthRatio[k]) : "",
                        Number(s.lateralBraceCount[k]), Mark(story.driftOk), Mark(story.stiffnessOk),
                        story.hasJoint ? Mark(story.strengthOk) : "", Number(StorySteelMassKg(s, k)), ""});

@@ -32,20 +32,15 @@ std::string Down(double v, int decimals)
     return Format(decimals == 0 ? "%.0f" : decimals == 2 ? "%.2f" : "%.3f", std::floor(v * scale + 1e-9) / scale);
 }
 
-std::string Trimmed(std::string_view name)
-{
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    return std::string(name);
-}
-
-std::string GirderName(int row) { return IsRow(row) ? std::string(GirderCatalogue()[static_cast<std::size_t>(row - 1)].name) : "?               "; }
-std::string ColumnName(int row) { return IsRow(row) ? std::string(ColumnCatalogue()[static_cast<std::size_t>(row - 1)].name) : "?               "; }
-
 std::string Padded(std::string text, std::size_t width)
 {
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
 }
+
+// Designations as the catalogue pads them to 16 display columns; "?" for a row outside it.
+std::string GirderName(int row) { return IsRow(row) ? std::string(GirderCatalogue()[static_cast<std::size_t>(row - 1)].name) : Padded("?", 16); }
+std::string ColumnName(int row) { return IsRow(row) ? std::string(ColumnCatalogue()[static_cast<std::size_t>(row - 1)].name) : Padded("?", 16); }
 
 const char* Mark(bool ok) { return ok ? "OK" : "NG"; }
 
@@ -90,8 +85,8 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         nlohmann::ordered_json row;
         row["story"] = k;
-        row["girder"] = {{"row", s.girderSectionIndex[k]}, {"name", Trimmed(GirderName(s.girderSectionIndex[k]))}};
-        row["column"] = {{"row", s.columnSectionIndex[k]}, {"name", Trimmed(ColumnName(s.columnSectionIndex[k]))}};
+        row["girder"] = {{"row", s.girderSectionIndex[k]}, {"name", GirderDesignation(s.girderSectionIndex[k])}};
+        row["column"] = {{"row", s.columnSectionIndex[k]}, {"name", ColumnDesignation(s.columnSectionIndex[k])}};
         row["drift"] = number(s.storyDriftInverse[k]);
         row["driftOk"] = story.driftOk;
         row["stiffness"] = number(s.stiffnessRatio[k]);

@@ -104,7 +104,19 @@ int FindRow(const CatalogueTexts& names, std::string_view text)
     return 0;
 }
 
+template <typename Row, std::size_t N>
+std::string_view Designation(const std::array<Row, N>& table, int row)
+{
+    if (row < 1 || row > static_cast<int>(N)) return {};
+    std::string_view name = table[static_cast<std::size_t>(row - 1)].name;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
 }  // namespace
+
+std::string_view GirderDesignation(int row) { return Designation(kGirders, row); }
+std::string_view ColumnDesignation(int row) { return Designation(kColumns, row); }
 
 std::span<const GirderRow, kCatalogueRows> GirderCatalogue() { return kGirders; }
 std::span<const ColumnRow, kCatalogueRows> ColumnCatalogue() { return kColumns; }

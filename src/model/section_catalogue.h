@@ -35,6 +35,11 @@ std::span<const ColumnRow, kCatalogueRows> ColumnCatalogue();
 // Running it again writes the same values.
 void BuildSectionCatalogue(DesignState& state);
 
+// The designation of a row without the blanks that pad it to 16 columns; empty for a row
+// outside 1..42.
+std::string_view GirderDesignation(int row);
+std::string_view ColumnDesignation(int row);
+
 // First row 1..42 whose designation equals text exactly (blanks included), or 0 when none does.
 int FindGirderRow(const DesignState& state, std::string_view text);
 int FindColumnRow(const DesignState& state, std::string_view text);

@@ -4,36 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/calc_request.h"
 #include "cli/calculate_design.h"
 #include "engine/optimise_sections.h"
+#include "cli_test_support.h"
 #include "run_process.h"
 
 namespace tavro::cli {
 namespace {
 
+using test::Contains;
+using test::Example;
 using test::ProcessResult;
+using test::ReadFile;
 using test::RunProcess;
 
 const std::string kCalc = TAVRO_K9_CALC;
-const std::string kExamples = TAVRO_EXAMPLES_DIR;
-
-std::string Example(const std::string& name) { return kExamples + "/" + name + ".json"; }
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& object)
 {
