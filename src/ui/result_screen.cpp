@@ -91,7 +91,7 @@ public:
         OnClick("Command5", [this] { OpenDesktopExport(*this); });
         OnClick("Command8", [this] { OpenExportThenEdit(*this); });
         OnClick("Command9", [this] { EditExportedReport(*this); });
-        OnClick("Command10", [this] { SaveBuildingFile(this->context(), this); });
+        OnClick(kSaveInputCommand, [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
     }

@@ -10,6 +10,8 @@ struct AppContext;
 // Controls added to Form3's design: the optimiser's command and the steel-mass label.
 inline constexpr const char* kOptimiseCommand = "CommandOptimise";
 inline constexpr const char* kSteelMassLabel = "LabelSteelMass";
+// And the command that saves the building on screen as a building file.
+inline constexpr const char* kSaveInputCommand = "CommandSaveInput";
 
 // Form3's controls as designed, positions converted from points (1 pt = 20 layout units).
 ScreenLayout ResultLayout();

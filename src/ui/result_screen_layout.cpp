@@ -140,7 +140,7 @@ ScreenLayout ResultLayout()
     ControlSpec edit = Command("Command9", "編　　集", 192, 360, 55, 25, Rgb{255, 128, 0});
     edit.visible = false;  // "メモ帳起動" and "編　　集" take turns in one place
     // Saves the building as a file: small, in the free corner right of the short-side span.
-    ControlSpec save = Command("Command10", "入力保存", 223, 333, 50, 18, Rgb{255, 255, 128});
+    ControlSpec save = Command(kSaveInputCommand, "入力保存", 223, 333, 50, 18, Rgb{255, 255, 128});
     save.font = {.points = 9};
     ControlSpec recheck = Command("Command1", "変更後　再計算", 295, 322.5, 90, 25, kPink);
     recheck.font = {.points = 11.25, .bold = true};
@@ -188,7 +188,7 @@ ScreenLayout ResultLayout()
         s.tabOrder.push_back(ArrayName("Combo2", item));
     }
     s.tabOrder.insert(s.tabOrder.end(), {"Command1", "Command2", "Command4", "Command5", "Command8", "Command9",
-                                         "Command6", "Command7", "Command3", kOptimiseCommand, "Command10"});
+                                         "Command6", "Command7", "Command3", kOptimiseCommand, kSaveInputCommand});
     return s;
 }
 

@@ -12,6 +12,9 @@ struct AppContext;
 
 ScreenLayout ScaleInputLayout();
 
+// The command added to Form1's design that opens a building file.
+inline constexpr const char* kOpenFileCommand = "CommandOpenFile";
+
 // Items of Form1's Text1 array: story k's height is item 8 - k; then the spans.
 inline constexpr int kCalcSpanItem = 8;
 inline constexpr int kShortSpanItem = 9;

@@ -104,13 +104,13 @@ ScreenLayout ScaleInputLayout()
         Command("Command2", "終 了", {2732, 6480, 1087, 472}, Rgb{255, 128, 128}, 12),
         Command("Command5", "ヘルプ", {3918, 6480, 1087, 472}, kYellow, 9.75),
         // Opens a building file; in the free corner under the grade frame.
-        Command("Command6", "ファイルを開く", {3480, 5220, 1455, 540}, kSpacingColour, 10.5),
+        Command(kOpenFileCommand, "ファイルを開く", {3480, 5220, 1455, 540}, kSpacingColour, 10.5),
     };
     s.controls.insert(s.controls.end(), rest.begin(), rest.end());
     s.tabOrder = {"Combo1"};
     for (int i = 1; i <= 10; ++i) s.tabOrder.push_back(ArrayName("Text1", i));
     s.tabOrder.insert(s.tabOrder.end(), {"Command1", "Command4", "Command2", "Option2", "Option1", "Option3",
-                                         "Option4", "Option5", "Command3", "Command5", "Command6"});
+                                         "Option4", "Option5", "Command3", "Command5", kOpenFileCommand});
     s.cancelButton = "Command2";
     return s;
 }

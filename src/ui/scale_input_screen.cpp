@@ -80,7 +80,7 @@ public:
                 if (HelpViewer* help = this->context().platform.help) help->ShowDefaultTopic(this, kHelpFileName);
             });
         });
-        OnClick("Command6", [this] { AskAndOpen(); });
+        OnClick(kOpenFileCommand, [this] { AskAndOpen(); });
     }
 
     void OnLoad() override { InitScaleInput(); }

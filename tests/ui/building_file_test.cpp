@@ -20,6 +20,8 @@
 #include "platform/report_folder.h"
 #include "report/result_sheet.h"
 #include "screen_test_fixture.h"
+#include "ui/result_screen.h"
+#include "ui/scale_input.h"
 
 namespace tavro::test {
 namespace {
@@ -72,7 +74,7 @@ public:
     void OpenWithButton(const QString& path)
     {
         dialogs.answers.push_back(path);
-        Click(kScaleInput, QStringLiteral("Command6"));
+        Click(kScaleInput, QString::fromLatin1(kOpenFileCommand));
     }
 
 
@@ -112,7 +114,7 @@ TEST_F(BuildingFileTest, TypedSavedAndOpenedIsTheSameBuilding)
 
     const QString file = Path(QStringLiteral("building.json"));
     dialogs.answers.push_back(file);
-    Click(kResult, QStringLiteral("Command10"));
+    Click(kResult, QString::fromLatin1(kSaveInputCommand));
     ASSERT_EQ(dialogs.proposed.size(), 1u);
     EXPECT_EQ(dialogs.proposed[0], Path(QStringLiteral("仮定断面_3階.k9.json")));
     ASSERT_TRUE(QFile::exists(file));
@@ -293,7 +295,7 @@ TEST_F(BuildingFileTest, FailedSaveWritesNothingAndSaysWhy)
         Calculate();
         messages.log.clear();
         dialogs.answers.push_back(c.answer);
-        Click(kResult, QStringLiteral("Command10"));
+        Click(kResult, QString::fromLatin1(kSaveInputCommand));
         EXPECT_EQ(dialogs.proposed.size(), c.asked ? 1u : 0u);
         if (c.says.isEmpty()) {
             EXPECT_TRUE(messages.log.empty());
