@@ -33,7 +33,7 @@ Building Calculate(const std::string& text, const Variant& variant, const CalcOp
         return b;
     }
     if (options.optimise) {
-        const OptimiseOutcome optimum = OptimiseSections(b.state, options.targets);
+        const OptimiseOutcome optimum = OptimiseSections(b.state, options.targets, options.columnTiers.value_or(kMinColumnTiers));
         if (!optimum.found || !ApplyOptimum(b.state, optimum)) {
             b.badInput = false;
             b.error = optimum.reason;

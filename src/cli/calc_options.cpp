@@ -2,6 +2,7 @@
 #include "cli/calc_options.h"
 
 #include "cli/targets_option.h"
+#include "engine/optimise_sections.h"
 
 #ifndef TAVRO_VERSION_TEXT
 #define TAVRO_VERSION_TEXT "0.00"
@@ -23,6 +24,13 @@ std::optional<std::string_view> ValueOf(std::span<const std::string_view> args, 
     if (arg.size() > name.size()) return arg.substr(name.size() + 1);
     if (i + 1 >= args.size()) return std::nullopt;
     return args[++i];
+}
+
+// K of --column-tiers: one digit 1..7, nothing else.
+std::optional<int> ColumnTiersValue(std::string_view text)
+{
+    if (text.size() != 1 || text[0] < '0' + kMinColumnTiers || text[0] > '0' + kMaxColumnTiers) return std::nullopt;
+    return text[0] - '0';
 }
 
 }  // namespace
@@ -76,9 +84,17 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             if (points > kMaxVariants) return fail("the --vary ranges give more than " + std::to_string(kMaxVariants) + " buildings");
         } else if (Names(arg, "--targets")) {
             const auto list = ValueOf(args, i, "--targets");
-            if (!list) return fail("option '--targets' needs a list (e.g. drift=200,stiffness=0.6,strength=1.5)");
+            if (!list) return fail("option '--targets' needs a list (e.g. " + DefaultTargetsText() + ")");
             std::string error;
             if (!ParseTargets(*list, options.targets, error)) return fail(error);
+        } else if (Names(arg, "--column-tiers")) {
+            const auto value = ValueOf(args, i, "--column-tiers");
+            if (!value) return fail("option '--column-tiers' needs K, an integer from 1 to 7");
+            const auto tiers = ColumnTiersValue(*value);
+            if (!tiers) {
+                return fail("option '--column-tiers' must be an integer from 1 to 7, got '" + std::string(*value) + "'");
+            }
+            options.columnTiers = *tiers;
         } else if (arg == "--output" || arg == "-o") {
             if (i + 1 >= args.size()) return fail("option '" + std::string(arg) + "' needs a file name");
             options.outputPath = std::string(args[++i]);
@@ -118,9 +134,11 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
 
 std::string UsageLine()
 {
-    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
+    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--column-tiers K]\n"
+           "                     [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
-           "       tavro_k9_calc --summary|--csv [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
+           "       tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--column-tiers K]\n"
+           "                     [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n";
 }
 
@@ -133,13 +151,18 @@ std::string HelpText()
            "\n"
            "  --json          print the design state after the calculation as one JSON object\n"
            "  --summary       print a table per story in place of the sheet: sections, every check\n"
-           "                  value with its limit and OK/NG, and the steel mass of one bay (kg);\n"
+           "                  value with its limit and OK/NG, each member's capacity ratio (the\n"
+           "                  modulus its design moment requires over its section's, OK up to 1.0)\n"
+           "                  and the steel mass of one bay (kg);\n"
            "                  with --json the same as one JSON object\n"
            "  --optimise      (also --optimize) replace the girder and column rows by the lightest\n"
            "                  catalogue rows that meet every limit, checked again; rows given in the\n"
            "                  input are not used; exit 3 when no rows meet the limits\n"
-           "  --targets LIST  the limits, any of drift=200,stiffness=0.6,strength=1.5 (the defaults):\n"
+           "  --targets LIST  the limits, any of " + DefaultTargetsText() + " (the defaults):\n"
            "                  drift 1/x or less, stiffness ratio and strength ratio at least\n"
+           "  --column-tiers K\n"
+           "                  with --optimise: columns in tiers of K stories (1..7, default 1) counted\n"
+           "                  from story 1; a column changes only at the first story of a tier\n"
            "  --csv           print CSV (RFC 4180, UTF-8) in place of the summary: a header, then one\n"
            "                  row per building and story; a building that fails has one row with\n"
            "                  its error, the others go on, and the exit status is 2\n"
@@ -167,8 +190,9 @@ std::string HelpText()
            "  girderSections      storyCount catalogue rows 1..42, story 1 first, checked again\n"
            "  columnSections      storyCount catalogue rows 1..42, likewise\n"
            "\n"
-           "The optimiser keeps every member at least the row the initial selection picks and never\n"
-           "makes a column larger than the one below it; it minimises the steel mass of one bay.\n"
+           "The optimiser keeps every member at least the row the initial selection picks, never puts\n"
+           "a column on a narrower one (outer size) or on an earlier catalogue row, and changes\n"
+           "columns only at the first story of each tier; it minimises the steel mass of one bay.\n"
            "\n"
            "With --summary or --csv several INPUT files may be given: one summary (or set of rows)\n"
            "per building and point of the --vary grid.\n"

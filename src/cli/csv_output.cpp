@@ -11,7 +11,9 @@ namespace tavro::cli {
 namespace {
 
 constexpr std::string_view kRecordEnd = "\r\n";
-constexpr std::size_t kStoryFields = 11;  // story .. steelMassKg
+// story, girder, column, the limits' values, braces, the limits' verdicts, the girder's and
+// the column's capacity ratio and verdict, steelMassKg.
+constexpr std::size_t kStoryFields = 3 + kLimitCount + 1 + kLimitCount + 4 + 1;
 
 std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : std::string(); }
 std::string Mark(bool ok) { return ok ? "OK" : "NG"; }
@@ -44,8 +46,12 @@ std::string CsvHeader(const std::vector<std::string>& varyKeys)
 {
     std::vector<std::string> fields{"file"};
     fields.insert(fields.end(), varyKeys.begin(), varyKeys.end());
-    fields.insert(fields.end(), {"story", "girder", "column", "drift", "stiffness", "strength", "braces", "driftOk",
-                                 "stiffnessOk", "strengthOk", "steelMassKg", "error"});
+    fields.insert(fields.end(), {"story", "girder", "column"});
+    for (const DesignLimit& limit : kDesignLimits) fields.emplace_back(limit.name);
+    fields.emplace_back("braces");
+    for (const DesignLimit& limit : kDesignLimits) fields.emplace_back(limit.okName);
+    fields.insert(fields.end(), {"girderCapacityRatio", "girderCapacityOk", "columnCapacityRatio", "columnCapacityOk",
+                                 "steelMassKg", "error"});
     return Record(fields);
 }
 
@@ -58,12 +64,16 @@ std::string CsvStoryRows(const std::string& file, const Variant& variant, const 
     for (int k = s.storyCount; k >= 1; --k) {
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         std::vector<std::string> fields = Lead(file, variant);
-        fields.insert(fields.end(),
-                      {std::to_string(k), std::string(GirderDesignation(s.girderSectionIndex[k])),
-                       std::string(ColumnDesignation(s.columnSectionIndex[k])), Number(s.storyDriftInverse[k]),
-                       Number(s.stiffnessRatio[k]), story.hasJoint ? Number(s.columnGirderStrengthRatio[k]) : "",
-                       Number(s.lateralBraceCount[k]), Mark(story.driftOk), Mark(story.stiffnessOk),
-                       story.hasJoint ? Mark(story.strengthOk) : "", Number(StorySteelMassKg(s, k)), ""});
+        fields.insert(fields.end(), {std::to_string(k), std::string(GirderDesignation(s.girderSectionIndex[k])),
+                                     std::string(ColumnDesignation(s.columnSectionIndex[k]))});
+        for (const DesignLimit& limit : kDesignLimits) {
+            fields.push_back(limit.applies(s, k) ? Number(limit.value(s, k)) : "");
+        }
+        fields.push_back(Number(s.lateralBraceCount[k]));
+        for (const DesignLimit& limit : kDesignLimits) fields.push_back(limit.applies(s, k) ? Mark(story.*limit.ok) : "");
+        fields.insert(fields.end(), {Number(story.girderCapacity.ratio), Mark(story.girderCapacity.ok),
+                                     Number(story.columnCapacity.ratio), Mark(story.columnCapacity.ok),
+                                     Number(StorySteelMassKg(s, k)), ""});
         rows += Record(fields);
     }
     return rows;

@@ -73,7 +73,7 @@ int Run(const CalcOptions& options)
         if (!parsed.request.girderSections.empty() || !parsed.request.columnSections.empty()) {
             Complain(inputName + ": girderSections/columnSections are not used: --optimise chooses the rows");
         }
-        const OptimiseOutcome optimum = OptimiseSections(state, options.targets);
+        const OptimiseOutcome optimum = OptimiseSections(state, options.targets, options.columnTiers.value_or(kMinColumnTiers));
         if (!optimum.found || !ApplyOptimum(state, optimum)) {
             Complain(inputName + ": " + optimum.reason);
             return kExitNoRowsMeetTargets;

@@ -46,6 +46,52 @@ const char* Mark(bool ok) { return ok ? "OK" : "NG"; }
 
 std::string Limit(double v) { return Format("%g", v); }
 
+// Display columns of UTF-8 text: a character of three or more bytes (the Japanese headings)
+// takes two.
+int Columns(std::string_view text)
+{
+    int columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        columns += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
+std::string PaddedToColumns(std::string text, int width)
+{
+    const int columns = Columns(text);
+    if (columns < width) text.append(static_cast<std::size_t>(width - columns), ' ');
+    return text;
+}
+
+// "限界: 層間変形角 1/200 以下  剛性率 0.6 以上  ...".
+std::string LimitsLine(const DesignTargets& t)
+{
+    std::string line = "限界:";
+    for (const DesignLimit& limit : kDesignLimits) {
+        line += (limit.id == kDesignLimits.front().id ? " " : "  ") + std::string(limit.label) + " " +
+                std::string(limit.limitPrefix) + Limit(t.*limit.target) + std::string(limit.limitSuffix);
+    }
+    return line;
+}
+
+// One limit's cell of a story: the value rounded down and its mark, or "---" where the story
+// has no such value.
+std::string Cell(const DesignLimit& limit, const DesignState& s, int k, bool ok)
+{
+    const auto width = static_cast<std::size_t>(limit.cellWidth);
+    if (!limit.applies(s, k)) return Padded("---", width);
+    const auto valueWidth = static_cast<std::size_t>(limit.valueWidth);
+    const std::string gap(width - valueWidth - 2, ' ');  // after the two letters of the mark
+    return Padded(std::string(limit.valuePrefix) + Down(limit.value(s, k), limit.decimals), valueWidth) + Mark(ok) + gap;
+}
+
+// A member's capacity ratio and its mark, 12 columns.
+std::string CapacityCell(const MemberCapacity& c) { return Padded(Down(c.ratio, 2), 6) + Mark(c.ok) + "    "; }
+
 }  // namespace
 
 std::string SummaryText(const DesignState& s, const DesignTargets& t)
@@ -55,17 +101,16 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
     const DesignJudgement j = JudgeDesign(s, t);
     std::string text = std::to_string(n) + "階建て  スパン " + Format("%g", s.spanCalcDirection) + " m  柱脚 " +
                        (s.columnBaseType == kFixedBaseType ? "固定" : "ピン") + "  柱 " + s.columnSteelGrade + "\n";
-    text += "限界: 層間変形角 1/" + Limit(t.drift) + " 以下  剛性率 " + Limit(t.stiffness) + " 以上  柱梁耐力比 " +
-            Limit(t.strength) + " 以上（中柱）\n\n";
-    text += "階  大梁              柱                変形角      剛性率     柱梁耐力比  横補剛\n";
+    text += LimitsLine(t) + "\n\n";
+    text += "階  大梁              柱                ";
+    for (const DesignLimit& limit : kDesignLimits) text += PaddedToColumns(std::string(limit.heading), limit.cellWidth);
+    text += "梁検定比    柱検定比    横補剛\n";
     for (int k = n; k >= 1; --k) {
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         std::string line = (k < 10 ? " " : "") + std::to_string(k) + "  " + GirderName(s.girderSectionIndex[k]) + "  " +
                            ColumnName(s.columnSectionIndex[k]) + "  ";
-        line += Padded("1/" + Down(s.storyDriftInverse[k], 0), 7) + Mark(story.driftOk) + "   ";
-        line += Padded(Down(s.stiffnessRatio[k], 2), 6) + Mark(story.stiffnessOk) + "   ";
-        line += story.hasJoint ? Padded(Down(s.columnGirderStrengthRatio[k], 2), 6) + Mark(story.strengthOk) + "    "
-                               : std::string("---         ");
+        for (const DesignLimit& limit : kDesignLimits) line += Cell(limit, s, k, story.*limit.ok);
+        line += CapacityCell(story.girderCapacity) + CapacityCell(story.columnCapacity);
         line += Format("%.0fヶ所", s.lateralBraceCount[k]);
         text += line + "\n";
     }
@@ -85,20 +130,27 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         nlohmann::ordered_json row;
         row["story"] = k;
-        row["girder"] = {{"row", s.girderSectionIndex[k]}, {"name", GirderDesignation(s.girderSectionIndex[k])}};
-        row["column"] = {{"row", s.columnSectionIndex[k]}, {"name", ColumnDesignation(s.columnSectionIndex[k])}};
-        row["drift"] = number(s.storyDriftInverse[k]);
-        row["driftOk"] = story.driftOk;
-        row["stiffness"] = number(s.stiffnessRatio[k]);
-        row["stiffnessOk"] = story.stiffnessOk;
-        row["strength"] = story.hasJoint ? number(s.columnGirderStrengthRatio[k]) : nlohmann::ordered_json(nullptr);
-        row["strengthOk"] = story.hasJoint ? nlohmann::ordered_json(story.strengthOk) : nlohmann::ordered_json(nullptr);
+        row["girder"] = {{"row", s.girderSectionIndex[k]},
+                         {"name", GirderDesignation(s.girderSectionIndex[k])},
+                         {"capacityRatio", number(story.girderCapacity.ratio)},
+                         {"capacityOk", story.girderCapacity.ok}};
+        row["column"] = {{"row", s.columnSectionIndex[k]},
+                         {"name", ColumnDesignation(s.columnSectionIndex[k])},
+                         {"capacityRatio", number(story.columnCapacity.ratio)},
+                         {"capacityOk", story.columnCapacity.ok}};
+        for (const DesignLimit& limit : kDesignLimits) {
+            const bool applies = limit.applies(s, k);
+            row[std::string(limit.name)] = applies ? number(limit.value(s, k)) : nlohmann::ordered_json(nullptr);
+            row[std::string(limit.okName)] = applies ? nlohmann::ordered_json(story.*limit.ok) : nlohmann::ordered_json(nullptr);
+        }
         row["braces"] = number(s.lateralBraceCount[k]);
         row["steelMassKg"] = StorySteelMassKg(s, k);
         stories.push_back(std::move(row));
     }
     out["stories"] = std::move(stories);
-    out["limits"] = {{"drift", t.drift}, {"stiffness", t.stiffness}, {"strength", t.strength}};
+    nlohmann::ordered_json limits = nlohmann::ordered_json::object();
+    for (const DesignLimit& limit : kDesignLimits) limits[std::string(limit.name)] = t.*limit.target;
+    out["limits"] = std::move(limits);
     out["allOk"] = j.allOk;
     out["steelMassKg"] = FrameSteelMassKg(s);
     return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -19,13 +19,33 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
     j.allOk = true;
     for (int i = 1; i <= n; ++i) {
         StoryJudgement& story = j.stories[static_cast<std::size_t>(i)];
-        story.driftOk = s.storyDriftInverse[i] >= targets.drift;
-        story.stiffnessOk = s.stiffnessRatio[i] >= targets.stiffness;
         story.hasJoint = i < n;
-        story.strengthOk = !story.hasJoint || s.columnGirderStrengthRatio[i] >= targets.strength;
-        j.allOk = j.allOk && story.driftOk && story.stiffnessOk && story.strengthOk;
+        for (const DesignLimit& limit : kDesignLimits) {
+            const bool ok = !limit.applies(s, i) || MeetsLimit(limit, limit.value(s, i), targets.*limit.target);
+            story.*limit.ok = ok;
+            j.allOk = j.allOk && ok;
+        }
+        story.girderCapacity = GirderCapacity(s, i);
+        story.columnCapacity = ColumnCapacity(s, i);
+        j.allOk = j.allOk && story.girderCapacity.ok && story.columnCapacity.ok;
     }
     return j;
+}
+
+MemberVerdict GirderVerdict(const DesignState& s, const DesignTargets& targets, int level)
+{
+    const DesignJudgement j = JudgeDesign(s, targets);
+    if (!HasValidStoryCount(s) || level < 1 || level > s.storyCount) return {false, ""};
+    const MemberCapacity& c = j.stories[static_cast<std::size_t>(level)].girderCapacity;
+    return c.ok ? MemberVerdict{true, ""} : MemberVerdict{false, CapacityReason(c)};
+}
+
+MemberVerdict ColumnVerdict(const DesignState& s, const DesignTargets& targets, int story)
+{
+    const DesignJudgement j = JudgeDesign(s, targets);
+    if (!HasValidStoryCount(s) || story < 1 || story > s.storyCount) return {false, ""};
+    const MemberCapacity& c = j.stories[static_cast<std::size_t>(story)].columnCapacity;
+    return c.ok ? MemberVerdict{true, ""} : MemberVerdict{false, CapacityReason(c)};
 }
 
 double StorySteelMassKg(const DesignState& s, int story)

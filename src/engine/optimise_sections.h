@@ -38,8 +38,21 @@ struct OptimiseOutcome {
 // selection picks. The state is not changed.
 //
 // Allowed rows: 2..41 for every member, at least the initial selection's row; a column never
-// larger than the one below it (c(i+1) <= c(i)). Objective: FrameSteelMassKg.
-OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets);
+// wider than the one below it and never a later catalogue row (ColumnMayStandOn); with column
+// tiers of K stories counted from story 1, a column changes only at the first story of a
+// tier (K outside 1..7 is taken as the nearer of them). Objective: FrameSteelMassKg.
+OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets, int columnTiers = 1);
+
+inline constexpr int kMinColumnTiers = 1;
+inline constexpr int kMaxColumnTiers = 7;
+
+// True when a column of row upperRow may stand on one of row lowerRow: its outer size no
+// larger and its row no later (rows 1..42; anything else is false).
+bool ColumnMayStandOn(int upperRow, int lowerRow);
+
+// True when story k is the first of a tier of columnTiers stories counted from story 1
+// (every story when columnTiers <= 1).
+bool StartsColumnTier(int story, int columnTiers);
 
 // Puts the rows found into the state and runs CheckSections. False (state unchanged) when
 // the outcome holds no rows or the state's story count differs from the rows found.

@@ -20,17 +20,24 @@ std::int16_t FirstSufficientRow(const CatalogueReals& modulus, double required)
 
 }  // namespace
 
+double RequiredGirderModulus(const DesignState& s, int level) { return s.girderDesignMoments[level] * kGirderFactor; }
+
+double RequiredColumnModulus(const DesignState& s, int story)
+{
+    const double factor = s.columnGradeChoice == 0 ? kColumnStkrFactor : kColumnOtherFactor;
+    return s.columnDesignMoments[story] * factor;
+}
+
 void SelectInitialSections(DesignState& s)
 {
     if (!HasValidStoryCount(s)) return;
     const int n = s.storyCount;
     for (int k = 1; k <= n; ++k) {
-        s.requiredGirderModulus = s.girderDesignMoments[k] * kGirderFactor;
+        s.requiredGirderModulus = RequiredGirderModulus(s, k);
         s.girderSectionIndex[k] = FirstSufficientRow(s.girderModulus, s.requiredGirderModulus);
     }
     for (int k = 1; k <= n; ++k) {
-        const double factor = s.columnGradeChoice == 0 ? kColumnStkrFactor : kColumnOtherFactor;
-        s.requiredColumnModulus = s.columnDesignMoments[k] * factor;
+        s.requiredColumnModulus = RequiredColumnModulus(s, k);
         s.columnSectionIndex[k] = FirstSufficientRow(s.columnModulus, s.requiredColumnModulus);
     }
 }

@@ -25,6 +25,7 @@ struct ColumnRow {
     double plasticModulus;  // Zp, cm3
     double area;            // A, cm2
     double massPerMetre;    // kg/m, A x 0.785
+    int outerSize;          // mm, the first dimension of the designation (B of ﾛ-BxBxt)
 };
 
 // Rows 1..42 in order (element 0 is row 1).

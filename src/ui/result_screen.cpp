@@ -185,14 +185,23 @@ private:
         const DesignJudgement judged = JudgeDesign(st, targets_);
         for (int s = 1; s <= std::min<int>(st.storyCount, kMaxStories); ++s) {
             const StoryJudgement& story = judged.stories[static_cast<std::size_t>(s)];
-            RunSteps({
-                [&] { Ink(Name("Text3", ResultRowOfStory(s)), story.driftOk); },
-                [&] { Ink(Name("Text4", ResultRowOfStory(s)), story.stiffnessOk); },
-                [&] {
-                    if (story.hasJoint) Ink(Name("Text5", JointItemOfStory(s)), story.strengthOk);
-                },
-            });
+            for (const DesignLimit& limit : kDesignLimits) {
+                RunStep([&] {
+                    if (limit.applies(st, s)) Ink(ValueBoxOf(limit.id, s), story.*limit.ok);
+                });
+            }
         }
+    }
+
+    // The box that shows a limit's value of a story.
+    static QString ValueBoxOf(LimitId id, int story)
+    {
+        switch (id) {
+        case LimitId::Drift: return Name("Text3", ResultRowOfStory(story));
+        case LimitId::Stiffness: return Name("Text4", ResultRowOfStory(story));
+        case LimitId::Strength: return Name("Text5", JointItemOfStory(story));
+        }
+        return {};
     }
 
     // Red and bold where the value misses its limit: red alone is faint on the pink boxes.
@@ -296,7 +305,7 @@ private:
                   [&] { ctx.screens.ShowModal(screens::kStart); }});
     }
 
-    const DesignTargets targets_;  // the usual limits
+    const DesignTargets targets_;  // the limits at their defaults
     QColor valueInk_{0, 0, 0};     // the value boxes' own text colour
 };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -199,6 +200,23 @@ TEST(SectionCatalogue, MassPerMetreAgreesWithTheSection)
         EXPECT_NEAR(c.massPerMetre, columnExpected, 1e-9 * columnExpected) << "column row " << r << " " << c.name;
         EXPECT_GT(g.massPerMetre, 10) << "girder row " << r;
     }
+}
+
+// The column rule compares outer sizes: each row's must be the B its designation names
+// (ﾛ-BxBxt; the bracketed first and last rows name B too), and never the thickness.
+TEST(SectionCatalogue, OuterSizeIsTheColumnsDesignatedWidth)
+{
+    const auto columns = ColumnCatalogue();
+    for (int r = 1; r <= kCatalogueRows; ++r) {
+        const auto& c = columns[static_cast<std::size_t>(r - 1)];
+        const std::string name(c.name);
+        const std::size_t at = name.find("ﾛ-");
+        ASSERT_NE(at, std::string::npos) << "column row " << r;
+        const int designated = std::atoi(name.c_str() + at + std::string("ﾛ-").size());
+        EXPECT_EQ(c.outerSize, designated) << "column row " << r << " " << c.name;
+    }
+    EXPECT_EQ(columns[18].outerSize, 400);  // row 19 ﾛ-400x400x12 is wider than row 20 ﾛ-350x350x19
+    EXPECT_EQ(columns[19].outerSize, 350);
 }
 
 }  // namespace

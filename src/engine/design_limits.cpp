@@ -1,0 +1,29 @@
+// Looking up and comparing against the table of design limits.
+#include "engine/design_limits.h"
+
+#include <cmath>
+
+namespace tavro {
+
+const DesignLimit* FindLimit(std::string_view name)
+{
+    for (const DesignLimit& limit : kDesignLimits) {
+        if (limit.name == name) return &limit;
+    }
+    return nullptr;
+}
+
+bool MeetsLimit(const DesignLimit& limit, double value, double limitValue)
+{
+    switch (limit.comparison) {
+    case Comparison::AtLeast: return value >= limitValue;
+    }
+    return false;
+}
+
+bool IsAcceptableLimit(const DesignLimit& limit, double value)
+{
+    return std::isfinite(value) && value >= 0 && (limit.zeroAllowed || value > 0);
+}
+
+}  // namespace tavro
