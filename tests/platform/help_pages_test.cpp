@@ -61,7 +61,8 @@ TEST(HelpPages, EveryQuotedListTextIsOneOfTheListsAndShowsWithItsBlanks)
     // List texts are marked <span class="item"> in the pages; each must be a list text.
     const std::regex item(R"re(<span class="item">([^<]*)</span>)re");
     const char* pages[] = {"/index.html",   "/start.html",  "/scale_input.html", "/load_input.html", "/calculation.html",
-                           "/sections.html", "/result.html", "/sheet.html",       "/calculator.html", "/rules.html"};
+                           "/sections.html", "/result.html", "/sheet.html",       "/calculator.html", "/rules.html",
+                           "/worked_example.html"};
     for (const char* page : pages) {
         const std::string html = Page(file, page);
         EXPECT_FALSE(html.empty()) << page << " is not in the help file";
