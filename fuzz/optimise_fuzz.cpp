@@ -27,7 +27,7 @@ constexpr DesignTargets kTargets[] = {
     {.drift = 150, .stiffness = 0.3, .strength = 2.0},
 };
 
-int OuterSize(int row) { return ColumnCatalogue()[static_cast<std::size_t>(row - 1)].outerSize; }
+double OuterWidth(int row) { return ColumnCatalogue()[static_cast<std::size_t>(row - 1)].width; }
 
 bool KeepsTheRules(const DesignState& optimised, const DesignState& initial, int tiers)
 {
@@ -37,7 +37,7 @@ bool KeepsTheRules(const DesignState& optimised, const DesignState& initial, int
         if (g < initial.girderSectionIndex[k] || c < initial.columnSectionIndex[k]) return false;
         if (k == 1) continue;
         const int below = optimised.columnSectionIndex[k - 1];
-        if (c > below || OuterSize(c) > OuterSize(below)) return false;
+        if (c > below || OuterWidth(c) > OuterWidth(below)) return false;
         if ((k - 1) % tiers != 0 && c != below) return false;
     }
     return true;

@@ -19,11 +19,6 @@ void ComputeDesignMoments(DesignState& state);
 // Group F: the first catalogue row that covers each required modulus.
 void SelectInitialSections(DesignState& state);
 
-// The selection modulus (cm3) the design moment of a girder level or a column story, 1..n,
-// requires: 47 cm3 per t m for girders; 50 for STKR400 columns, 40 for BCR295 and unknown.
-double RequiredGirderModulus(const DesignState& state, int level);
-double RequiredColumnModulus(const DesignState& state, int story);
-
 // Group G from the chosen sections; also rewrites levelWeights and cumulativeWeights with
 // the loads of an interior column. Run again alone after the user changed sections.
 void CheckSections(DesignState& state);

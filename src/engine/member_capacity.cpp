@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/calculation.h"
+#include "engine/section_selection.h"
 
 namespace tavro {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 MemberCapacity Judge(const DesignState& s, int k, int row, const CatalogueReals& modulus,
                      double (*required)(const DesignState&, int))
 {
+    // k is checked before required() reads the story's design moment.
     MemberCapacity c;
     if (!HasValidStoryCount(s) || k < 1 || k > s.storyCount) {
         c.ratio = std::numeric_limits<double>::quiet_NaN();
@@ -39,13 +41,15 @@ std::string Whole(double v)
 MemberCapacity GirderCapacity(const DesignState& s, int level)
 {
     const int row = StoryRows::contains(level) ? s.girderSectionIndex[level] : 0;
-    return Judge(s, level, row, s.girderModulus, RequiredGirderModulus);
+    return Judge(s, level, row, s.girderModulus,
+                 [](const DesignState& st, int k) { return RequiredGirderModulus(st.girderDesignMoments[k]); });
 }
 
 MemberCapacity ColumnCapacity(const DesignState& s, int story)
 {
     const int row = StoryRows::contains(story) ? s.columnSectionIndex[story] : 0;
-    return Judge(s, story, row, s.columnModulus, RequiredColumnModulus);
+    return Judge(s, story, row, s.columnModulus,
+                 [](const DesignState& st, int k) { return RequiredColumnModulus(st, st.columnDesignMoments[k]); });
 }
 
 std::string CapacityReason(const MemberCapacity& c)

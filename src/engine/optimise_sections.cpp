@@ -115,7 +115,7 @@ private:
     ByStory<ByRow<double>> upperMoment_{};             // joint: column above
     ByStory<ByRow<double>> lowerMoment_{};             // joint: column below
     ByRow<double> girderMoment_{};
-    ByRow<int> outerSize_{};
+    ByRow<double> outerWidth_{};  // B of the column rows, mm
 
     ByStory<ByRowPair<double>> costToGo_{};            // U(k, g, c)
     ByStory<double> leastFeasibleDriftInverse_{};      // over choices that meet the drift limit
@@ -153,7 +153,7 @@ void Search::Prepare()
     for (int r = kLowRow; r <= kHighRow; ++r) {
         girderCost_[r] = girders[static_cast<std::size_t>(r - 1)].massPerMetre * s_.spanCalcDirection;
         girderMoment_[r] = GirderPlasticMoment(s_, r);
-        outerSize_[r] = columns[static_cast<std::size_t>(r - 1)].outerSize;
+        outerWidth_[r] = columns[static_cast<std::size_t>(r - 1)].width;
     }
     const double strength = ColumnDesignStrength(s_, s_.upperColumnDesignStrength);
     for (int k = 1; k <= n_; ++k) {
@@ -186,7 +186,7 @@ double Search::DriftInverse(int story, int g, int gBelow, int c) const
 // is the caller's loop): within a tier the same row, at a tier's first story no wider.
 bool Search::ColumnAbove(int story, int cUpper, int cLower) const
 {
-    return StartsColumnTier(story, tiers_) ? outerSize_[cUpper] <= outerSize_[cLower] : cUpper == cLower;
+    return StartsColumnTier(story, tiers_) ? outerWidth_[cUpper] <= outerWidth_[cLower] : cUpper == cLower;
 }
 
 double Search::Strength(int joint, int cUpper, int cLower, int g) const
@@ -466,7 +466,7 @@ bool ColumnMayStandOn(int upperRow, int lowerRow)
     if (upperRow < 1 || upperRow > kCatalogueRows || lowerRow < 1 || lowerRow > kCatalogueRows) return false;
     const auto columns = ColumnCatalogue();
     return upperRow <= lowerRow &&
-           columns[static_cast<std::size_t>(upperRow - 1)].outerSize <= columns[static_cast<std::size_t>(lowerRow - 1)].outerSize;
+           columns[static_cast<std::size_t>(upperRow - 1)].width <= columns[static_cast<std::size_t>(lowerRow - 1)].width;
 }
 
 OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets, int columnTiers)

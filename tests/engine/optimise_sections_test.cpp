@@ -54,7 +54,7 @@ struct Exhaustive {
     double mass = std::numeric_limits<double>::infinity();
 };
 
-int OuterSize(int row) { return ColumnCatalogue()[static_cast<std::size_t>(row - 1)].outerSize; }
+double OuterWidth(int row) { return ColumnCatalogue()[static_cast<std::size_t>(row - 1)].width; }
 
 void Enumerate(DesignState& s, const DesignState& initial, const DesignTargets& t, int tiers, int story, Exhaustive& best)
 {
@@ -73,7 +73,7 @@ void Enumerate(DesignState& s, const DesignState& initial, const DesignTargets& 
     const int below = story == 1 ? 0 : s.columnSectionIndex[story - 1];
     for (int g = gLow; g <= kLastRealRow; ++g) {
         for (int c = cLow; c <= kLastRealRow; ++c) {
-            if (story > 1 && (c > below || OuterSize(c) > OuterSize(below))) continue;
+            if (story > 1 && (c > below || OuterWidth(c) > OuterWidth(below))) continue;
             if (story > 1 && !startsTier && c != below) continue;
             s.girderSectionIndex[story] = static_cast<std::int16_t>(g);
             s.columnSectionIndex[story] = static_cast<std::int16_t>(c);
@@ -194,7 +194,7 @@ bool KeepsColumnRules(const DesignState& s, int tiers)
 {
     for (int k = 2; k <= s.storyCount; ++k) {
         const int c = s.columnSectionIndex[k], below = s.columnSectionIndex[k - 1];
-        if (c > below || OuterSize(c) > OuterSize(below)) return false;
+        if (c > below || OuterWidth(c) > OuterWidth(below)) return false;
         if ((k - 1) % tiers != 0 && c != below) return false;
     }
     return true;
