@@ -134,9 +134,70 @@ TEST(OptimiseRun, SummaryJudgesEveryValue)
 
     const ProcessResult table = RunProcess(kCalc, {"--summary", Example("four-story-office")});
     ASSERT_EQ(table.exitCode, 0) << table.err;
-    EXPECT_TRUE(Contains(table.out, " 1  H-500x200x10x16   ﾛ-250x250x12      1/186  NG   0.78  OK   0.45  NG    0ヶ所\n"))
+    EXPECT_TRUE(Contains(table.out, " 1  H-500x200x10x16   ﾛ-250x250x12      1/186  NG   0.78  OK   0.45  NG    0.96  OK    "
+                                    "0.86  OK    0ヶ所\n"))
         << table.out;
     EXPECT_TRUE(Contains(table.out, "判定 NG")) << table.out;
+}
+
+// The example whose lightest answer once stood a ﾛ-400 on a ﾛ-350: no column is wider than
+// the one below it, with any tiers, and with tiers of 2 the columns change only at stories 3,
+// 5 and 7.
+TEST(OptimiseRun, ColumnsNeverWiderAboveAndChangeOnlyAtTiers)
+{
+    for (const char* input : {"four-story-office", "seven-story-mixed-uses"}) {
+        for (const char* tiers : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(input) + ", tiers of " + tiers);
+            const ProcessResult run = RunProcess(
+                kCalc, {"--summary", "--json", "--optimise", "--targets=strength=1.2", "--column-tiers", tiers, Example(input)});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            const auto stories = nlohmann::json::parse(run.out)["stories"];
+            for (std::size_t k = 1; k < stories.size(); ++k) {
+                const std::string below = stories[k - 1]["column"]["name"], above = stories[k]["column"]["name"];
+                EXPECT_LE(std::stoi(above.substr(above.find('-') + 1)), std::stoi(below.substr(below.find('-') + 1)))
+                    << above << " on " << below;
+                if (k % std::stoul(tiers) != 0) EXPECT_EQ(above, below) << "story " << k + 1;
+                EXPECT_TRUE(stories[k]["column"]["capacityOk"]);
+            }
+        }
+    }
+    const ProcessResult pairs =
+        RunProcess(kCalc, {"--summary", "--optimise", "--column-tiers=2", Example("four-story-office")});
+    EXPECT_EQ(pairs.exitCode, 0) << pairs.err;
+}
+
+TEST(OptimiseRun, ColumnTiersOutsideOneToSevenAreRefused)
+{
+    for (const char* bad : {"0", "8", "2.0", "x", "", "-1", "12"}) {
+        SCOPED_TRACE(bad);
+        const ProcessResult run = RunProcess(kCalc, {"--optimise", "--column-tiers", bad, Example("four-story-office")});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(Contains(run.err, "--column-tiers")) << run.err;
+    }
+    const ProcessResult missing = RunProcess(kCalc, {Example("four-story-office"), "--column-tiers"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(Contains(missing.err, "--column-tiers")) << missing.err;
+}
+
+// A section picked by hand below what its design moment needs is NG, and so is the design.
+TEST(OptimiseRun, UndersizedHandPickedSectionIsNg)
+{
+    auto building = nlohmann::ordered_json::parse(ReadFile(Example("four-story-office")));
+    building["columnSections"] = {14, 14, 14, 2};  // ﾛ-125x125x6 at the top story
+    building["girderSections"] = {29, 29, 29, 29};
+    const std::string path = test::WriteTemp("tavro_undersized.json", building.dump());
+    const ProcessResult json = RunProcess(kCalc, {"--summary", "--json", path});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto summary = nlohmann::json::parse(json.out);
+    const auto& top = summary["stories"][3]["column"];
+    EXPECT_GT(top["capacityRatio"].get<double>(), 1);
+    EXPECT_FALSE(top["capacityOk"]);
+    EXPECT_TRUE(summary["stories"][3]["girder"]["capacityOk"]);
+    EXPECT_FALSE(summary["allOk"]);
+    const ProcessResult text = RunProcess(kCalc, {"--summary", path});
+    EXPECT_TRUE(Contains(text.out, " 4  H-606x201x12x20   ﾛ-125x125x6  ")) << text.out;
+    EXPECT_TRUE(Contains(text.out, "NG    0ヶ所\n")) << text.out;
 }
 
 }  // namespace
