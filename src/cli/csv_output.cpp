@@ -1,19 +1,35 @@
 // CSV rows of checked buildings.
 #include "cli/csv_output.h"
 
+#include <array>
 #include <cmath>
 
 #include "cli/shortest_number.h"
 #include "engine/calculation.h"
+#include "engine/member_checks.h"
 #include "model/section_catalogue.h"
 
 namespace tavro::cli {
 namespace {
 
 constexpr std::string_view kRecordEnd = "\r\n";
-// story, girder, column, the limits' values, braces, the limits' verdicts, the girder's and
-// the column's capacity ratio and verdict, steelMassKg.
-constexpr std::size_t kStoryFields = 3 + kLimitCount + 1 + kLimitCount + 4 + 1;
+constexpr std::size_t PerStoryLimits()
+{
+    std::size_t count = 0;
+    for (const DesignLimit& limit : kDesignLimits) count += limit.perStory ? 1 : 0;
+    return count;
+}
+
+// The member columns after the story's verdicts.
+constexpr std::array<std::string_view, 14> kMemberFields{
+    "girderCapacityRatio",   "girderCapacityOk",       "columnCapacityRatio", "columnCapacityOk",
+    "girderDeflectionMm",    "girderDeflectionSpanRatio", "girderDeflectionOk", "girderRank",
+    "girderRankOk",          "columnStressRatioLong",  "columnStressRatioShort", "columnStressOk",
+    "columnRank",            "columnRankOk"};
+
+// story, girder, column, the story's values, braces, their verdicts, the members' checks,
+// steelMassKg.
+constexpr std::size_t kStoryFields = 3 + PerStoryLimits() + 1 + PerStoryLimits() + kMemberFields.size() + 1;
 
 std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : std::string(); }
 std::string Mark(bool ok) { return ok ? "OK" : "NG"; }
@@ -47,11 +63,15 @@ std::string CsvHeader(const std::vector<std::string>& varyKeys)
     std::vector<std::string> fields{"file"};
     fields.insert(fields.end(), varyKeys.begin(), varyKeys.end());
     fields.insert(fields.end(), {"story", "girder", "column"});
-    for (const DesignLimit& limit : kDesignLimits) fields.emplace_back(limit.name);
+    for (const DesignLimit& limit : kDesignLimits) {
+        if (limit.perStory) fields.emplace_back(limit.name);
+    }
     fields.emplace_back("braces");
-    for (const DesignLimit& limit : kDesignLimits) fields.emplace_back(limit.okName);
-    fields.insert(fields.end(), {"girderCapacityRatio", "girderCapacityOk", "columnCapacityRatio", "columnCapacityOk",
-                                 "steelMassKg", "error"});
+    for (const DesignLimit& limit : kDesignLimits) {
+        if (limit.perStory) fields.emplace_back(limit.okName);
+    }
+    fields.insert(fields.end(), kMemberFields.begin(), kMemberFields.end());
+    fields.insert(fields.end(), {"steelMassKg", "error"});
     return Record(fields);
 }
 
@@ -67,13 +87,20 @@ std::string CsvStoryRows(const std::string& file, const Variant& variant, const 
         fields.insert(fields.end(), {std::to_string(k), std::string(GirderDesignation(s.girderSectionIndex[k])),
                                      std::string(ColumnDesignation(s.columnSectionIndex[k]))});
         for (const DesignLimit& limit : kDesignLimits) {
-            fields.push_back(limit.applies(s, k) ? Number(limit.value(s, k)) : "");
+            if (limit.perStory) fields.push_back(limit.applies(s, k) ? Number(limit.value(s, k)) : "");
         }
         fields.push_back(Number(s.lateralBraceCount[k]));
-        for (const DesignLimit& limit : kDesignLimits) fields.push_back(limit.applies(s, k) ? Mark(story.*limit.ok) : "");
-        fields.insert(fields.end(), {Number(story.girderCapacity.ratio), Mark(story.girderCapacity.ok),
-                                     Number(story.columnCapacity.ratio), Mark(story.columnCapacity.ok),
-                                     Number(StorySteelMassKg(s, k)), ""});
+        for (const DesignLimit& limit : kDesignLimits) {
+            if (limit.perStory) fields.push_back(limit.applies(s, k) ? Mark(story.*limit.ok) : "");
+        }
+        fields.insert(fields.end(),
+                      {Number(story.girderCapacity.ratio), Mark(story.girderCapacity.ok), Number(story.columnCapacity.ratio),
+                       Mark(story.columnCapacity.ok), Number(story.girderDeflection.deflectionMm),
+                       Number(story.girderDeflection.spanRatio), Mark(story.deflectionOk),
+                       std::string(RankText(story.girderRank.rank)), Mark(story.girderRank.ok),
+                       Number(story.columnStress.ratioLong), Number(story.columnStress.ratioShort),
+                       Mark(story.columnStress.ok), std::string(RankText(story.columnRank.rank)),
+                       Mark(story.columnRank.ok), Number(StorySteelMassKg(s, k)), ""});
         rows += Record(fields);
     }
     return rows;

@@ -16,8 +16,11 @@ namespace tavro::cli {
 std::string CsvField(std::string_view text);
 
 // file, one column per varied key, story, girder, column, each limit's value (drift,
-// stiffness, strength), braces, each limit's verdict (driftOk, ...), girderCapacityRatio,
-// girderCapacityOk, columnCapacityRatio, columnCapacityOk, steelMassKg, error.
+// stiffness, strength), braces, their verdicts (driftOk, ...), girderCapacityRatio,
+// girderCapacityOk, columnCapacityRatio, columnCapacityOk, girderDeflectionMm,
+// girderDeflectionSpanRatio, girderDeflectionOk, girderRank, girderRankOk,
+// columnStressRatioLong, columnStressRatioShort, columnStressOk, columnRank, columnRankOk,
+// steelMassKg, error.
 std::string CsvHeader(const std::vector<std::string>& varyKeys);
 
 // The stories of a checked building, top story first.

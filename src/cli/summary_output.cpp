@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/calculation.h"
+#include "engine/member_checks.h"
 #include "model/section_catalogue.h"
 
 namespace tavro::cli {
@@ -75,6 +76,7 @@ std::string LimitsLine(const DesignTargets& t)
         line += (limit.id == kDesignLimits.front().id ? " " : "  ") + std::string(limit.label) + " " +
                 std::string(limit.limitPrefix) + Limit(t.*limit.target) + std::string(limit.limitSuffix);
     }
+    if (t.minRank) line += "  幅厚比 " + std::string(RankText(*t.minRank)) + " 以上";
     return line;
 }
 
@@ -89,8 +91,28 @@ std::string Cell(const DesignLimit& limit, const DesignState& s, int k, bool ok)
     return Padded(std::string(limit.valuePrefix) + Down(limit.value(s, k), limit.decimals), valueWidth) + Mark(ok) + gap;
 }
 
+// Rounded up to the digits shown: a ratio that must stay at most 1 never reads as 1 when over.
+std::string Up(double v)
+{
+    if (!std::isfinite(v)) return Down(v, 2);
+    return Format("%.2f", std::ceil(v * 100 - 1e-9) / 100);
+}
+
 // A member's capacity ratio and its mark, 12 columns.
-std::string CapacityCell(const MemberCapacity& c) { return Padded(Down(c.ratio, 2), 6) + Mark(c.ok) + "    "; }
+std::string CapacityCell(const MemberCapacity& c) { return Padded(Up(c.ratio), 6) + Mark(c.ok) + "    "; }
+
+// The column's stress ratios, long and short term, and their mark, 16 columns.
+std::string StressCell(const ColumnStressCheck& c)
+{
+    return Padded(Up(c.ratioLong) + "/" + Up(c.ratioShort), 9) + Mark(c.ok) + "     ";
+}
+
+// The girder's and the column's width-thickness ranks and one mark for both, 12 columns.
+std::string RankCell(const StoryJudgement& story)
+{
+    return Padded(std::string(RankText(story.girderRank.rank)) + "/" + std::string(RankText(story.columnRank.rank)), 6) +
+           Mark(story.girderRank.ok && story.columnRank.ok) + "    ";
+}
 
 }  // namespace
 
@@ -103,14 +125,21 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
                        (s.columnBaseType == kFixedBaseType ? "固定" : "ピン") + "  柱 " + s.columnSteelGrade + "\n";
     text += LimitsLine(t) + "\n\n";
     text += "階  大梁              柱                ";
-    for (const DesignLimit& limit : kDesignLimits) text += PaddedToColumns(std::string(limit.heading), limit.cellWidth);
-    text += "梁検定比    柱検定比    横補剛\n";
+    for (const DesignLimit& limit : kDesignLimits) {
+        if (limit.perStory) text += PaddedToColumns(std::string(limit.heading), limit.cellWidth);
+    }
+    text += "梁検定比    ";
+    text += PaddedToColumns(std::string(LimitOf(LimitId::Deflection).heading), LimitOf(LimitId::Deflection).cellWidth);
+    text += "柱検定比    応力比(長/短)   幅厚比      横補剛\n";
     for (int k = n; k >= 1; --k) {
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         std::string line = (k < 10 ? " " : "") + std::to_string(k) + "  " + GirderName(s.girderSectionIndex[k]) + "  " +
                            ColumnName(s.columnSectionIndex[k]) + "  ";
-        for (const DesignLimit& limit : kDesignLimits) line += Cell(limit, s, k, story.*limit.ok);
-        line += CapacityCell(story.girderCapacity) + CapacityCell(story.columnCapacity);
+        for (const DesignLimit& limit : kDesignLimits) {
+            if (limit.perStory) line += Cell(limit, s, k, story.*limit.ok);
+        }
+        line += CapacityCell(story.girderCapacity) + Cell(LimitOf(LimitId::Deflection), s, k, story.deflectionOk);
+        line += CapacityCell(story.columnCapacity) + StressCell(story.columnStress) + RankCell(story);
         line += Format("%.0fヶ所", s.lateralBraceCount[k]);
         text += line + "\n";
     }
@@ -133,12 +162,23 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
         row["girder"] = {{"row", s.girderSectionIndex[k]},
                          {"name", GirderDesignation(s.girderSectionIndex[k])},
                          {"capacityRatio", number(story.girderCapacity.ratio)},
-                         {"capacityOk", story.girderCapacity.ok}};
+                         {"capacityOk", story.girderCapacity.ok},
+                         {"deflectionMm", number(story.girderDeflection.deflectionMm)},
+                         {"deflectionSpanRatio", number(story.girderDeflection.spanRatio)},
+                         {"deflectionOk", story.deflectionOk},
+                         {"rank", RankText(story.girderRank.rank)},
+                         {"rankOk", story.girderRank.ok}};
         row["column"] = {{"row", s.columnSectionIndex[k]},
                          {"name", ColumnDesignation(s.columnSectionIndex[k])},
                          {"capacityRatio", number(story.columnCapacity.ratio)},
-                         {"capacityOk", story.columnCapacity.ok}};
+                         {"capacityOk", story.columnCapacity.ok},
+                         {"stressRatioLong", number(story.columnStress.ratioLong)},
+                         {"stressRatioShort", number(story.columnStress.ratioShort)},
+                         {"stressOk", story.columnStress.ok},
+                         {"rank", RankText(story.columnRank.rank)},
+                         {"rankOk", story.columnRank.ok}};
         for (const DesignLimit& limit : kDesignLimits) {
+            if (!limit.perStory) continue;  // with its member above
             const bool applies = limit.applies(s, k);
             row[std::string(limit.name)] = applies ? number(limit.value(s, k)) : nlohmann::ordered_json(nullptr);
             row[std::string(limit.okName)] = applies ? nlohmann::ordered_json(story.*limit.ok) : nlohmann::ordered_json(nullptr);
@@ -150,6 +190,7 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
     out["stories"] = std::move(stories);
     nlohmann::ordered_json limits = nlohmann::ordered_json::object();
     for (const DesignLimit& limit : kDesignLimits) limits[std::string(limit.name)] = t.*limit.target;
+    limits["minRank"] = t.minRank ? nlohmann::ordered_json(RankText(*t.minRank)) : nlohmann::ordered_json(nullptr);
     out["limits"] = std::move(limits);
     out["allOk"] = j.allOk;
     out["steelMassKg"] = FrameSteelMassKg(s);

@@ -5,6 +5,13 @@
 
 namespace tavro {
 
+double limit_values::GirderSpanRatio(const DesignState& s, int k)
+{
+    const int row = StoryRows::contains(k) ? s.girderSectionIndex[k] : 0;
+    const GirderDeflectionCheck check = GirderDeflection(s, k, row, 0);
+    return check.valid && row != kCatalogueRows ? check.spanRatio : std::nan("");
+}
+
 const DesignLimit* FindLimit(std::string_view name)
 {
     for (const DesignLimit& limit : kDesignLimits) {

@@ -6,37 +6,51 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "engine/member_capacity.h"
+#include "engine/member_checks.h"
 #include "model/design_state.h"
 
 namespace tavro {
 
-enum class LimitId : std::size_t { Drift, Stiffness, Strength };
-inline constexpr std::size_t kLimitCount = 3;
+enum class LimitId : std::size_t { Drift, Stiffness, Strength, Deflection };
+inline constexpr std::size_t kLimitCount = 4;
 
 // The limit's default, from the table below.
 constexpr double DefaultLimit(LimitId id);
 
 // The limits the checks are judged against: story drift 1/200 or less, stiffness ratio 0.6
-// or more, column-to-girder strength ratio 1.5 or more at every interior joint.
+// or more, column-to-girder strength ratio 1.5 or more at every interior joint, girder
+// deflection L/300 or less; and, when asked for, the least width-thickness rank.
 struct DesignTargets {
     double drift = DefaultLimit(LimitId::Drift);  // least reciprocal drift angle
     double stiffness = DefaultLimit(LimitId::Stiffness);
     double strength = DefaultLimit(LimitId::Strength);
+    double deflection = DefaultLimit(LimitId::Deflection);  // least span over deflection
+    std::optional<WidthThicknessRank> minRank;             // none: the rank is shown, not judged
 
     bool operator==(const DesignTargets&) const = default;
 };
 
-// One story's verdicts: one per limit, and the capacity of its girder and column.
+// One story's verdicts: one per limit, and the checks of its girder (the level on top of the
+// story) and its column.
 struct StoryJudgement {
     bool driftOk = false;
     bool stiffnessOk = false;
     bool hasJoint = false;   // a joint on top of this story (stories 1..n-1)
     bool strengthOk = true;  // true where there is no joint
-    MemberCapacity girderCapacity;  // the girder of the level on top of this story
+    bool deflectionOk = false;
+    MemberCapacity girderCapacity;
     MemberCapacity columnCapacity;
+    GirderDeflectionCheck girderDeflection;
+    ColumnStressCheck columnStress;
+    GirderRankCheck girderRank;
+    ColumnRankCheck columnRank;
+
+    bool GirderOk() const { return girderCapacity.ok && deflectionOk && girderRank.ok; }
+    bool ColumnOk() const { return columnCapacity.ok && columnStress.ok && columnRank.ok; }
 };
 
 // Every limit is a least value: a check value meets it when it is at least the limit; a
@@ -45,6 +59,7 @@ enum class Comparison { AtLeast };
 
 struct DesignLimit {
     LimitId id;
+    bool perStory;                // a value of the story (else of its girder, shown with the girder)
     std::string_view name;        // "drift": --targets, the file's "targets", the summary's "limits"
     std::string_view okName;      // "driftOk": the summary JSON's and the CSV's verdict
     double defaultValue;
@@ -74,19 +89,26 @@ inline double Stiffness(const DesignState& s, int k) { return s.stiffnessRatio[k
 inline double Strength(const DesignState& s, int k) { return s.columnGirderStrengthRatio[k]; }
 inline bool EveryStory(const DesignState&, int) { return true; }
 inline bool JointOnTop(const DesignState& s, int k) { return k < s.storyCount; }
+// L / deflection of the girder on top of story k in its chosen row; not a number for row 42
+// or a row outside the catalogue, so it meets no limit.
+double GirderSpanRatio(const DesignState& s, int k);
 }  // namespace limit_values
 
 inline constexpr std::array<DesignLimit, kLimitCount> kDesignLimits{{
-    {LimitId::Drift, "drift", "driftOk", 200, Comparison::AtLeast, false, &DesignTargets::drift,
+    {LimitId::Drift, true, "drift", "driftOk", 200, Comparison::AtLeast, false, &DesignTargets::drift,
      &StoryJudgement::driftOk, limit_values::DriftInverse, limit_values::EveryStory,
      "least reciprocal story drift angle, a number > 0", "層間変形角", "1/", " 以下", "変形角", 7, 12, 0, "1/"},
-    {LimitId::Stiffness, "stiffness", "stiffnessOk", 0.6, Comparison::AtLeast, true, &DesignTargets::stiffness,
+    {LimitId::Stiffness, true, "stiffness", "stiffnessOk", 0.6, Comparison::AtLeast, true, &DesignTargets::stiffness,
      &StoryJudgement::stiffnessOk, limit_values::Stiffness, limit_values::EveryStory,
      "least stiffness ratio, a number >= 0", "剛性率", "", " 以上", "剛性率", 6, 11, 2, ""},
-    {LimitId::Strength, "strength", "strengthOk", 1.5, Comparison::AtLeast, true, &DesignTargets::strength,
+    {LimitId::Strength, true, "strength", "strengthOk", 1.5, Comparison::AtLeast, true, &DesignTargets::strength,
      &StoryJudgement::strengthOk, limit_values::Strength, limit_values::JointOnTop,
      "least column-to-girder strength ratio, a number >= 0", "柱梁耐力比", "", " 以上（中柱）", "柱梁耐力比", 6, 12, 2,
      ""},
+    {LimitId::Deflection, false, "deflection", "deflectionOk", kDefaultDeflectionLimit, Comparison::AtLeast, false, &DesignTargets::deflection,
+     &StoryJudgement::deflectionOk, limit_values::GirderSpanRatio, limit_values::EveryStory,
+     "least girder span over its long-term deflection, L/x, a number > 0", "大梁たわみ", "L/", " 以下", "たわみ", 7, 12,
+     0, "L/"},
 }};
 
 constexpr bool RowsInIdOrder()

@@ -63,6 +63,17 @@ std::string StiffnessOutOfReachMessage(double stiffnessLimit, int worstStory, do
            std::to_string(worstStory) + "階の剛性率が " + Floored(worstRatio, 2) + "）";
 }
 
+std::string MemberCheckOutOfReachMessage(int where, int storyCount, bool girder, double deflectionLimit,
+                                         std::optional<WidthThicknessRank> minRank)
+{
+    const std::string rank = minRank ? "、幅厚比 " + std::string(RankText(*minRank)) + " 以上" : std::string();
+    if (girder) {
+        return LevelName(where, storyCount) + "階床の大梁は、どの断面でもたわみ L/" + Limit(deflectionLimit) + " 以下" + rank +
+               "を満たしません";
+    }
+    return std::to_string(where) + "階の柱は、どの断面でも軸力と曲げの検定（長期・短期）" + rank + "を満たしません";
+}
+
 std::string StoryCountOutOfRangeMessage() { return "階数が１～７ではありません"; }
 
 }  // namespace tavro

@@ -1,7 +1,10 @@
 // The section optimiser's messages to the user (Japanese): why no rows meet the limits.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/member_checks.h"
 
 namespace tavro {
 
@@ -16,6 +19,10 @@ std::string StrengthOutOfReachMessage(int joint, double best, double strengthLim
 std::string CombinationOutOfReachMessage(double driftLimit, double strengthLimit, bool suggestBcr);
 // worst: the story whose stiffness ratio is least in the lightest design that meets the rest.
 std::string StiffnessOutOfReachMessage(double stiffnessLimit, int worstStory, double worstRatio);
+// girder: the girder of level `where` (else the column of story `where`) has no row that meets
+// its member checks.
+std::string MemberCheckOutOfReachMessage(int where, int storyCount, bool girder, double deflectionLimit,
+                                         std::optional<WidthThicknessRank> minRank);
 std::string StoryCountOutOfRangeMessage();
 
 }  // namespace tavro

@@ -38,6 +38,7 @@
 
 #include "engine/calculation.h"
 #include "engine/optimise_messages.h"
+#include "engine/member_checks.h"
 #include "engine/section_checks.h"
 #include "model/indexed_array.h"
 #include "model/section_catalogue.h"
@@ -107,6 +108,8 @@ private:
 
     ByStory<int> gMin_{};
     ByStory<int> cMin_{};
+    ByStory<std::vector<int>> girders_;  // rows each girder may take, ascending
+    ByStory<std::vector<int>> columns_;
     ByRow<double> girderCost_{};
     ByStory<ByRow<double>> columnCost_{};
     ByRowPair<double> firstStoryDriftInverse_{};       // (g, c)
@@ -143,6 +146,21 @@ bool Search::SetBounds(OptimiseOutcome& out)
     }
     // A column is at least every column above it.
     for (int k = n_ - 1; k >= 1; --k) cMin_[k] = std::max(cMin_[k], cMin_[k + 1]);
+    // The member checks depend on the member's own row only: they leave the rows each member
+    // may take.
+    for (int k = 1; k <= n_; ++k) {
+        for (int g = gMin_[k]; g <= kHighRow; ++g) {
+            if (GirderDeflection(s_, k, g, t_.deflection).ok && GirderRank(g, t_.minRank).ok) girders_[k].push_back(g);
+        }
+        for (int c = cMin_[k]; c <= kHighRow; ++c) {
+            if (ColumnStress(s_, k, c).ok && ColumnRank(s_, c, t_.minRank).ok) columns_[k].push_back(c);
+        }
+        if (girders_[k].empty() || columns_[k].empty()) {
+            out.cause = InfeasibleCause::MemberCheck;
+            out.where = k;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -166,13 +184,13 @@ void Search::Prepare()
             }
         }
         if (k >= 2) {
-            for (int g = gMin_[k]; g <= kHighRow; ++g) {
-                for (int gb = gMin_[k - 1]; gb <= kHighRow; ++gb) girderTerm_[k][g][gb] = StoryDriftGirderTerm(s_, k, g, gb);
+            for (int g : girders_[k]) {
+                for (int gb : girders_[k - 1]) girderTerm_[k][g][gb] = StoryDriftGirderTerm(s_, k, g, gb);
             }
         }
     }
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) firstStoryDriftInverse_[g][c] = StoryDrift(s_, 1, g, g, c).inverse;
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) firstStoryDriftInverse_[g][c] = StoryDrift(s_, 1, g, g, c).inverse;
     }
 }
 
@@ -203,17 +221,17 @@ void Search::ProgrammeBackward()
         greatestDriftInverse_[k] = -kInf;
         greatestStrength_[k] = -kInf;
     }
-    for (int g = gMin_[n_]; g <= kHighRow; ++g) {
-        for (int c = cMin_[n_]; c <= kHighRow; ++c) costToGo_[n_][g][c] = 0;
+    for (int g : girders_[n_]) {
+        for (int c : columns_[n_]) costToGo_[n_][g][c] = 0;
     }
     auto above = std::make_unique<ByRowPair<double>>();  // (g of story k, c of story k+1)
     for (int k = n_ - 1; k >= 1; --k) {
         const int up = k + 1;
         // Least mass of stories k+1..n for each girder of story k and column above it.
-        for (int g = gMin_[k]; g <= kHighRow; ++g) {
-            for (int cu = cMin_[up]; cu <= kHighRow; ++cu) {
+        for (int g : girders_[k]) {
+            for (int cu : columns_[up]) {
                 double best = kInf;
-                for (int gu = gMin_[up]; gu <= kHighRow; ++gu) {
+                for (int gu : girders_[up]) {
                     const double d = DriftInverse(up, gu, g, cu);
                     greatestDriftInverse_[up] = std::max(greatestDriftInverse_[up], d);
                     if (!(d >= t_.drift)) continue;
@@ -226,10 +244,11 @@ void Search::ProgrammeBackward()
             }
         }
         // Then over the column above, with the strength ratio of joint k and the column rule.
-        for (int g = gMin_[k]; g <= kHighRow; ++g) {
-            for (int c = cMin_[k]; c <= kHighRow; ++c) {
+        for (int g : girders_[k]) {
+            for (int c : columns_[k]) {
                 double best = kInf;
-                for (int cu = cMin_[up]; cu <= c; ++cu) {
+                for (int cu : columns_[up]) {
+                    if (cu > c) break;
                     if (!ColumnAbove(up, cu, c)) continue;
                     const double ratio = Strength(k, cu, c, g);
                     greatestStrength_[k] = std::max(greatestStrength_[k], ratio);
@@ -242,8 +261,8 @@ void Search::ProgrammeBackward()
             }
         }
     }
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) {
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
             const double d = DriftInverse(1, g, g, c);
             greatestDriftInverse_[1] = std::max(greatestDriftInverse_[1], d);
             if (d >= t_.drift) leastFeasibleDriftInverse_[1] = std::min(leastFeasibleDriftInverse_[1], d);
@@ -309,8 +328,8 @@ bool Search::LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) c
 {
     double best = kInf;
     int bg = 0, bc = 0;
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) {
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
             const double u = costToGo_[1][g][c];
             if (u == kInf || !(DriftInverse(1, g, g, c) >= t_.drift)) continue;
             const double total = girderCost_[g] + columnCost_[1][c] + u;
@@ -325,9 +344,10 @@ bool Search::LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) c
         const int g = girders[k], c = columns[k];
         double bestNext = kInf;
         int ng = 0, nc = 0;
-        for (int cu = cMin_[up]; cu <= c; ++cu) {
+        for (int cu : columns_[up]) {
+            if (cu > c) break;
             if (!ColumnAbove(up, cu, c) || !(Strength(k, cu, c, g) >= t_.strength)) continue;
-            for (int gu = gMin_[up]; gu <= kHighRow; ++gu) {
+            for (int gu : girders_[up]) {
                 const double u = costToGo_[up][gu][cu];
                 if (u == kInf || !(DriftInverse(up, gu, g, cu) >= t_.drift)) continue;
                 const double total = girderCost_[gu] + columnCost_[up][cu] + u;
@@ -344,6 +364,10 @@ bool Search::LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) c
 void Search::Explain(OptimiseOutcome& out)
 {
     const bool suggestBcr = s_.columnGradeChoice == 0;
+    if (out.cause == InfeasibleCause::MemberCheck) {
+        out.reason = MemberCheckOutOfReachMessage(out.where, n_, girders_[out.where].empty(), t_.deflection, t_.minRank);
+        return;
+    }
     if (out.cause == InfeasibleCause::NoSectionCarriesMoment) {
         DesignState initial = s_;
         SelectInitialSections(initial);
@@ -404,8 +428,8 @@ OptimiseOutcome Search::Run()
     Prepare();
     ProgrammeBackward();
 
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) {
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
             const double u = costToGo_[1][g][c];
             const double d = DriftInverse(1, g, g, c);
             if (u == kInf || !(d >= t_.drift)) continue;
@@ -431,11 +455,12 @@ OptimiseOutcome Search::Run()
         }
         ++out.labelsExpanded;
         const int k = parent.story + 1;
-        for (int cu = cMin_[k]; cu <= parent.column; ++cu) {
+        for (int cu : columns_[k]) {
+            if (cu > parent.column) break;
             if (!ColumnAbove(k, cu, parent.column)) continue;
             if (!(Strength(parent.story, cu, parent.column, parent.girder) >= t_.strength)) continue;
             const double columnMass = columnCost_[k][cu];
-            for (int gu = gMin_[k]; gu <= kHighRow; ++gu) {
+            for (int gu : girders_[k]) {
                 const double u = costToGo_[k][gu][cu];
                 if (u == kInf) continue;
                 const double d = DriftInverse(k, gu, parent.girder, cu);

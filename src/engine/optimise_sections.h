@@ -17,6 +17,7 @@ enum class InfeasibleCause {
     Strength,                // a joint's strength ratio cannot reach the limit
     Combination,             // each check alone can be met, not all together
     Stiffness,               // drift and strength can be met, but not the stiffness ratios too
+    MemberCheck,             // no row meets a member's own checks (stress, deflection, rank)
 };
 
 struct OptimiseOutcome {
@@ -37,7 +38,8 @@ struct OptimiseOutcome {
 // the state's current rows nor its check values: the lower bounds are the rows the initial
 // selection picks. The state is not changed.
 //
-// Allowed rows: 2..41 for every member, at least the initial selection's row; a column never
+// Allowed rows: 2..41 for every member, at least the initial selection's row, meeting the
+// member's own checks (column stress, girder deflection, the minimum rank if any); a column never
 // wider than the one below it and never a later catalogue row (ColumnMayStandOn); with column
 // tiers of K stories counted from story 1, a column changes only at the first story of a
 // tier (K outside 1..7 is taken as the nearer of them). Objective: FrameSteelMassKg.

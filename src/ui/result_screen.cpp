@@ -186,6 +186,7 @@ private:
         for (int s = 1; s <= std::min<int>(st.storyCount, kMaxStories); ++s) {
             const StoryJudgement& story = judged.stories[static_cast<std::size_t>(s)];
             for (const DesignLimit& limit : kDesignLimits) {
+                if (!limit.perStory) continue;  // a member's own check: marked at its selector
                 RunStep([&] {
                     if (limit.applies(st, s)) Ink(ValueBoxOf(limit.id, s), story.*limit.ok);
                 });
@@ -200,6 +201,7 @@ private:
         case LimitId::Drift: return Name("Text3", ResultRowOfStory(story));
         case LimitId::Stiffness: return Name("Text4", ResultRowOfStory(story));
         case LimitId::Strength: return Name("Text5", JointItemOfStory(story));
+        case LimitId::Deflection: break;
         }
         return {};
     }

@@ -29,8 +29,10 @@ TEST(DesignJudgement, EachValueAgainstItsLimit)
         SCOPED_TRACE(c.name);
         DesignState s = test::StateWithCatalogue();
         s.storyCount = 2;
+        s.spanCalcDirection = 6;  // no load: no deflection, L / 0 passes
         for (int k = 1; k <= 2; ++k) {
-            s.girderSectionIndex[k] = 2;  // design moments 0: every section carries them
+            s.storyHeights[k] = 3.5;
+            s.girderSectionIndex[k] = 2;  // no loads or moments: every member check passes
             s.columnSectionIndex[k] = 2;
             s.storyDriftInverse[k] = c.drift;
             s.stiffnessRatio[k] = c.stiffness;
@@ -81,6 +83,8 @@ TEST(DesignJudgement, CapacityOfTheChosenSections)
         SCOPED_TRACE(c.name);
         DesignState s = test::StateWithCatalogue();
         s.storyCount = 1;
+        s.spanCalcDirection = 6;  // no loads: no deflection
+        s.storyHeights[1] = 3.5;
         s.columnGradeChoice = static_cast<std::int16_t>(c.grade);
         s.girderDesignMoments[1] = c.moment;
         s.columnDesignMoments[1] = c.moment;
@@ -98,12 +102,14 @@ TEST(DesignJudgement, CapacityOfTheChosenSections)
         const MemberVerdict girder = GirderVerdict(s, {}, 1);
         EXPECT_EQ(girder.ok, c.girderOk);
         EXPECT_EQ(girder.reason, c.girderReason);
-        EXPECT_EQ(ColumnVerdict(s, {}, 1).ok, c.columnOk);
+        EXPECT_EQ(ColumnVerdict(s, {}, 1).ok, c.columnOk && story.columnStress.ok);
     }
 
     // A short member fails the design as a whole, whatever the other checks say.
     DesignState s = test::StateWithCatalogue();
     s.storyCount = 1;
+    s.spanCalcDirection = 6;
+    s.storyHeights[1] = 3.5;
     s.storyDriftInverse[1] = s.stiffnessRatio[1] = 1e9;
     s.girderSectionIndex[1] = s.columnSectionIndex[1] = 10;
     EXPECT_TRUE(JudgeDesign(s, {}).allOk);

@@ -122,6 +122,13 @@ const Case kCases[] = {
     {"three stories, tiers of 2, fixed, BCR295", {.stories = 3, .base = test::kFixedBase, .grade = 1, .span = "5"}, {}, 2},
     {"three stories, one tier of 3", {.stories = 3, .span = "5"}, {}, 3},
     {"three stories, one tier of 3, stiffness 0.8", {.stories = 3, .firstHeight = "4.5", .span = "5"}, {.stiffness = 0.8}, 3},
+    // The member checks: each member's own rows shrink.
+    {"two stories, long span, deflection L/700", {.span = "10"}, {.deflection = 700}},
+    {"two stories, heavy floor, rank FA", {.span = "9", .load = "900"}, {.minRank = WidthThicknessRank::FA}},
+    {"two stories, BCR295, rank FB, strength 1.2", {.grade = 1}, {.strength = 1.2, .minRank = WidthThicknessRank::FB}},
+    {"two stories, tall, heavy, columns overstressed at first", {.height = "5.5", .span = "8", .load = "3000"}, {}},
+    {"three stories, tiers of 2, rank FA", {.stories = 3, .span = "5"}, {.minRank = WidthThicknessRank::FA}, 2},
+    {"two stories, deflection L/5000 (out of reach)", {.span = "12"}, {.deflection = 5000}},
 };
 
 TEST(OptimiseSections, LightestOfEveryAllowedCombination)
@@ -170,6 +177,7 @@ TEST(OptimiseSections, SaysWhyNothingMeetsTheTargets)
         {"strength suggests BCR295", {}, {.strength = 30}, InfeasibleCause::Strength, 1, "BCR295"},
         {"drift", {.span = "10"}, {.drift = 3000}, InfeasibleCause::Drift, 1, "1階の層間変形角は最大の断面でも 1/"},
         {"no section", {.span = "20", .load = "90000"}, {}, InfeasibleCause::NoSectionCarriesMoment, 1, "最大の断面でも設計用曲げモーメント"},
+        {"deflection", {.span = "12"}, {.deflection = 5000}, InfeasibleCause::MemberCheck, 1, "2階床の大梁は、どの断面でもたわみ L/5000 以下を満たしません"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
