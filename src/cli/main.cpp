@@ -11,9 +11,9 @@
 
 #include "cli/batch_run.h"
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
-#include "cli/input_text.h"
+#include "building_file/input_text.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
 #include "cli/summary_output.h"
@@ -40,12 +40,6 @@ bool WriteStdout(const std::string& text)
         return false;
     }
     return true;
-}
-
-int SheetNotAvailable()
-{
-    Complain("the result sheet is not available yet in this build; use --json for the design state");
-    return kExitBadUsageOrInput;
 }
 
 int Run(const CalcOptions& options)
@@ -88,7 +82,6 @@ int Run(const CalcOptions& options)
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
-        if (written.outcome == SheetOutcome::NotAvailable) return SheetNotAvailable();
         if (written.outcome == SheetOutcome::Failed) {
             Complain("cannot write '" + *options.outputPath + "': " + written.reason);
             return kExitOutputFailed;
@@ -107,7 +100,6 @@ int Run(const CalcOptions& options)
 
     std::ostringstream sheet;
     const SheetResult printed = PrintResultSheet(state, sheet);
-    if (printed.outcome == SheetOutcome::NotAvailable) return SheetNotAvailable();
     if (printed.outcome == SheetOutcome::Failed) {
         Complain("cannot build the result sheet: " + printed.reason);
         return kExitOutputFailed;

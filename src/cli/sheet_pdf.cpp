@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/sheet_pdf_module.h"
+#include "sheet_render/sheet_pdf_job.h"
 #include "report/whole_file.h"
 
 namespace tavro::cli {
