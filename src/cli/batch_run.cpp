@@ -2,9 +2,9 @@
 #include "cli/batch_run.h"
 
 #include "building_file/calc_request.h"
+#include "building_file/input_text.h"
 #include "cli/calculate_design.h"
 #include "cli/csv_output.h"
-#include "building_file/input_text.h"
 #include "cli/summary_output.h"
 #include "cli/vary_option.h"
 #include "engine/optimise_sections.h"

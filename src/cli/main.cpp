@@ -9,15 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "building_file/calc_request.h"
+#include "building_file/input_text.h"
 #include "cli/batch_run.h"
 #include "cli/calc_options.h"
-#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
-#include "building_file/input_text.h"
+#include "cli/record_json.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
-#include "cli/summary_output.h"
 #include "cli/state_json.h"
+#include "cli/summary_output.h"
+#include "engine/calculation_record.h"
 #include "engine/optimise_sections.h"
 
 namespace tavro::cli {
@@ -40,6 +42,17 @@ bool WriteStdout(const std::string& text)
         return false;
     }
     return true;
+}
+
+// The record of the rows in the state: the optimiser's, the input's or the first selection's.
+std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+{
+    const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
+    const RowsOrigin origin = options.optimise ? RowsOrigin::Optimiser
+                              : fromInput      ? RowsOrigin::BuildingFile
+                                               : RowsOrigin::InitialSelection;
+    return CalculationRecordJson(
+        RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries}));
 }
 
 int Run(const CalcOptions& options)
@@ -79,6 +92,7 @@ int Run(const CalcOptions& options)
                              : options.summary   ? SummaryJson(state, options.targets)
                                                  : DesignStateJson(state);
     const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
+    const std::string trace = options.trace ? TraceJson(parsed.request, state, options) : std::string();
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -94,6 +108,7 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.trace) return WriteStdout(trace) ? kExitOk : kExitOutputFailed;
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
     if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
     if (options.outputPath || options.pdfPath) return kExitOk;

@@ -19,6 +19,7 @@ constexpr double kGirderStrength = 2.401;  // t/cm2
 constexpr double kStkrStrength = 2.401;    // t/cm2
 constexpr double kBcrStrength = 3.001;     // t/cm2
 constexpr double kTcmToTm = 100;
+constexpr double kMetreToCm = 100;
 
 bool IsRow(int r) { return r >= 1 && r <= kCatalogueRows; }
 
@@ -89,6 +90,16 @@ void ComputeJoint(DesignState& s, int i)
 
 }  // namespace
 
+double LateralBraces(double span, double radiusY)
+{
+    double x = std::floor(kBraceFactor * span / radiusY - kBraceOffset);
+    if (x < kMinBraces) x = kMinBraces;
+    if (x > kMaxBraces) x = kMaxBraces;
+    return x;
+}
+
+double GirderSlenderness(double span, double radiusY) { return kMetreToCm * span / radiusY; }
+
 double StoryDriftGirderTerm(const DesignState& s, int story, int girderRow, int girderBelowRow)
 {
     return 1.6 * s.spanCalcDirection * s.storyShearMoments[story] /
@@ -147,6 +158,15 @@ ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axi
     return t;
 }
 
+double InteriorColumnLevelLoad(const DesignState& s, int level, double areaLoad)
+{
+    const double L = s.spanCalcDirection;
+    const double B = s.spanShortDirection;
+    return L * areaLoad * B + kWallFactor * (kWallWeight * B * s.storyHeights[level]);
+}
+
+double GirderDesignStrength() { return kGirderStrength; }
+
 double GirderPlasticMoment(const DesignState& s, int girderRow)
 {
     return kGirderStrength * s.girderPlasticModulus[girderRow] / kTcmToTm;
@@ -162,7 +182,6 @@ void CheckSections(DesignState& s)
     if (!HasValidStoryCount(s)) return;
     const int n = s.storyCount;
     const double L = s.spanCalcDirection;
-    const double B = s.spanShortDirection;
 
     // 1., 2. Reciprocal story drift angles
     ComputeDrifts(s, n);
@@ -177,10 +196,7 @@ void CheckSections(DesignState& s)
     for (int i = 1; i <= n; ++i) {
         const int g = s.girderSectionIndex[i];
         if (!IsRow(g)) continue;
-        double x = std::floor(kBraceFactor * L / s.girderRadiusY[g] - kBraceOffset);
-        if (x < kMinBraces) x = kMinBraces;
-        if (x > kMaxBraces) x = kMaxBraces;
-        s.lateralBraceCount[i] = x;
+        s.lateralBraceCount[i] = LateralBraces(L, s.girderRadiusY[g]);
     }
 
     // 5. Column steel grade name
@@ -190,10 +206,8 @@ void CheckSections(DesignState& s)
     if (n == 1) return;
 
     // 7. Loads and axial forces of the interior column
-    s.levelWeights[n] = L * s.roofLoads[1] * B + kWallFactor * (kWallWeight * B * s.storyHeights[n]);
-    for (int i = 1; i <= n - 1; ++i) {
-        s.levelWeights[i] = L * s.floorSeismicLoads[i] * B + kWallFactor * (kWallWeight * B * s.storyHeights[i]);
-    }
+    s.levelWeights[n] = InteriorColumnLevelLoad(s, n, s.roofLoads[1]);
+    for (int i = 1; i <= n - 1; ++i) s.levelWeights[i] = InteriorColumnLevelLoad(s, i, s.floorSeismicLoads[i]);
     s.cumulativeWeights[n] = s.levelWeights[n];
     for (int i = n - 1; i >= 1; --i) s.cumulativeWeights[i] = s.cumulativeWeights[i + 1] + s.levelWeights[i];
     for (int i = 1; i <= n - 1; ++i) {
