@@ -8,6 +8,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,16 @@ const BreachCase kCases[] = {
     {"a folder with no layer", {{"extras/more.h", ""}}, "extras/more.h: folder extras has no layer"},
 };
 
+void PrintTo(const BreachCase& c, std::ostream* out) { *out << c.name; }
+
 class IncludeRuleCase : public testing::TestWithParam<BreachCase> {};
 
 TEST_P(IncludeRuleCase, ReportsTheBreach)
 {
     const BreachCase& c = GetParam();
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "tavro_include_rules";
+    // A folder of the case's own: the cases may run side by side.
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / ("tavro_include_rules_" + test);
     std::filesystem::remove_all(root);
     std::map<std::string, std::string> tree = kLegalTree;
     for (const auto& [path, text] : c.files) tree[path] = text;
