@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "cli/shortest_number.h"
+#include "building_file/shortest_number.h"
 #include "engine/calculation.h"
 #include "engine/member_checks.h"
 #include "model/section_catalogue.h"
