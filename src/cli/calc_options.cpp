@@ -89,6 +89,16 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             if (!list) return fail("option '--targets' needs a list (e.g. " + DefaultTargetsText() + ")");
             std::string error;
             if (!ParseTargets(*list, options.targets, error)) return fail(error);
+            options.targetLists.emplace_back(*list);
+        } else if (Names(arg, "--min-rank")) {
+            const auto value = ValueOf(args, i, "--min-rank");
+            if (!value) return fail("option '--min-rank' needs FA, FB or FC");
+            const auto rank = ParseRank(*value);
+            if (!rank || *rank == WidthThicknessRank::FD) {
+                return fail("option '--min-rank' must be FA, FB or FC, got '" + std::string(*value) + "'");
+            }
+            options.minRank = rank;
+            options.targets.minRank = rank;
         } else if (Names(arg, "--column-tiers")) {
             const auto value = ValueOf(args, i, "--column-tiers");
             if (!value) return fail("option '--column-tiers' needs K, an integer from 1 to 7");
@@ -140,15 +150,25 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     return options;
 }
 
+DesignTargets TargetsOf(const CalcOptions& options, const DesignTargets& fromFile)
+{
+    DesignTargets targets = fromFile;
+    std::string error;
+    for (const std::string& list : options.targetLists) ParseTargets(list, targets, error);  // checked when parsed
+    if (options.minRank) targets.minRank = options.minRank;
+    return targets;
+}
+
+int ColumnTiersOf(const CalcOptions& options, int fromFile) { return options.columnTiers.value_or(fromFile); }
+
 std::string UsageLine()
 {
-    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--column-tiers K]\n"
-           "                     [--output FILE] INPUT.json\n"
+    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [LIMITS] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
-           "       tavro_k9_calc --trace [--optimise] [--targets LIST] [--column-tiers K] INPUT.json\n"
-           "       tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--column-tiers K]\n"
-           "                     [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
-           "       tavro_k9_calc --help | --version\n";
+           "       tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json\n"
+           "       tavro_k9_calc --summary|--csv [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
+           "       tavro_k9_calc --help | --version\n"
+           "LIMITS: [--targets LIST] [--min-rank FA|FB|FC] [--column-tiers K]\n";
 }
 
 std::string HelpText()
@@ -174,7 +194,10 @@ std::string HelpText()
            "                  catalogue rows that meet every limit, checked again; rows given in the\n"
            "                  input are not used; exit 3 when no rows meet the limits\n"
            "  --targets LIST  the limits, any of " + DefaultTargetsText() + " (the defaults):\n"
-           "                  drift 1/x or less, stiffness ratio and strength ratio at least\n"
+           "                  drift 1/x or less, stiffness ratio and strength ratio at least, girder\n"
+           "                  deflection L/x or less; over the input's \"targets\" key by key\n"
+           "  --min-rank R    judge the width-thickness rank of every member: at least R (FA, FB or\n"
+           "                  FC); without it the ranks are shown and not judged\n"
            "  --column-tiers K\n"
            "                  with --optimise: columns in tiers of K stories (1..7, default 1) counted\n"
            "                  from story 1; a column changes only at the first story of a tier\n"
@@ -204,10 +227,19 @@ std::string HelpText()
            "  floors              storyCount-1 such objects, the floor on top of story 1 first\n"
            "  girderSections      storyCount catalogue rows 1..42, story 1 first, checked again\n"
            "  columnSections      storyCount catalogue rows 1..42, likewise\n"
+           "  targets             {\"drift\", \"stiffness\", \"strength\", \"deflection\"}: any of the limits\n"
+           "                      (as --targets, which overrides them)\n"
+           "  minRank             \"FA\", \"FB\" or \"FC\": the least width-thickness rank (--min-rank)\n"
+           "  columnTiers         integer 1..7: stories per column tier (--column-tiers)\n"
            "\n"
-           "The optimiser keeps every member at least the row the initial selection picks, never puts\n"
-           "a column on a narrower one (outer size) or on an earlier catalogue row, and changes\n"
-           "columns only at the first story of each tier; it minimises the steel mass of one bay.\n"
+           "Every member is judged too: its capacity (the modulus its design moment requires over its\n"
+           "section's, at most 1.0), the column's stress ratios, the girder's deflection and, with a\n"
+           "minimum rank, the width-thickness rank.\n"
+           "\n"
+           "The optimiser keeps every member at least the row the initial selection picks and within\n"
+           "its own checks, never puts a column on a narrower one (outer size) or on an earlier\n"
+           "catalogue row, and changes columns only at the first story of each tier; it minimises\n"
+           "the steel mass of one bay.\n"
            "\n"
            "With --summary or --csv several INPUT files may be given: one summary (or set of rows)\n"
            "per building and point of the --vary grid.\n"

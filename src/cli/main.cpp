@@ -45,14 +45,19 @@ bool WriteStdout(const std::string& text)
 }
 
 // The record of the rows in the state: the optimiser's, the input's or the first selection's.
-std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options,
+                      const DesignTargets& targets)
 {
     const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
     const RowsOrigin origin = options.optimise ? RowsOrigin::Optimiser
                               : fromInput      ? RowsOrigin::BuildingFile
                                                : RowsOrigin::InitialSelection;
     return CalculationRecordJson(
-        RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries}));
+        RecordCalculation(state, {.limits = targets,
+                                  .deflectionLimit = targets.deflection,
+                                  .minimumRank = targets.minRank,
+                                  .rowsOrigin = origin,
+                                  .entries = &request.entries}));
 }
 
 int Run(const CalcOptions& options)
@@ -70,6 +75,7 @@ int Run(const CalcOptions& options)
         return kExitBadUsageOrInput;
     }
 
+    const DesignTargets targets = TargetsOf(options, parsed.request.targets);
     DesignState state;
     if (!CalculateDesign(parsed.request, state)) {
         Complain(inputName + ": storyCount: the calculation refused the story count");
@@ -80,7 +86,8 @@ int Run(const CalcOptions& options)
         if (!parsed.request.girderSections.empty() || !parsed.request.columnSections.empty()) {
             Complain(inputName + ": girderSections/columnSections are not used: --optimise chooses the rows");
         }
-        const OptimiseOutcome optimum = OptimiseSections(state, options.targets, options.columnTiers.value_or(kMinColumnTiers));
+        const OptimiseOutcome optimum =
+            OptimiseSections(state, targets, ColumnTiersOf(options, parsed.request.columnTiers));
         if (!optimum.found || !ApplyOptimum(state, optimum)) {
             Complain(inputName + ": " + optimum.reason);
             return kExitNoRowsMeetTargets;
@@ -89,10 +96,10 @@ int Run(const CalcOptions& options)
 
     // The state as calculated, before a sheet writer caps anything in it.
     const std::string json = !options.json       ? std::string()
-                             : options.summary   ? SummaryJson(state, options.targets)
+                             : options.summary   ? SummaryJson(state, targets)
                                                  : DesignStateJson(state);
-    const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
-    const std::string trace = options.trace ? TraceJson(parsed.request, state, options) : std::string();
+    const std::string summary = options.summary && !options.json ? SummaryText(state, targets) : std::string();
+    const std::string trace = options.trace ? TraceJson(parsed.request, state, options, targets) : std::string();
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);

@@ -182,7 +182,7 @@ private:
     void MarkMissedLimits()
     {
         const DesignState& st = context().state;
-        const DesignJudgement judged = JudgeDesign(st, targets_);
+        const DesignJudgement judged = JudgeDesign(st, context().targets);
         for (int s = 1; s <= std::min<int>(st.storyCount, kMaxStories); ++s) {
             const StoryJudgement& story = judged.stories[static_cast<std::size_t>(s)];
             for (const DesignLimit& limit : kDesignLimits) {
@@ -233,7 +233,7 @@ private:
     {
         DesignState& st = context().state;
         OptimiseOutcome optimum;
-        RunStep([&] { optimum = OptimiseSections(st, targets_); });
+        RunStep([&] { optimum = OptimiseSections(st, context().targets, context().columnTiers); });
         if (!optimum.found) {
             ShowMessage(kOptimiseCaption, QString::fromStdString(optimum.reason), MessageIcon::Exclamation);
             return;
@@ -307,7 +307,6 @@ private:
                   [&] { ctx.screens.ShowModal(screens::kStart); }});
     }
 
-    const DesignTargets targets_;  // the limits at their defaults
     QColor valueInk_{0, 0, 0};     // the value boxes' own text colour
 };
 
