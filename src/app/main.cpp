@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     context.platform.help = &help;
     context.platform.printers = &printing;
     context.platform.printSurfaces = &printing;
+    context.platform.documentPreviews = &printing;
     context.platform.editor = &editor;
     context.platform.reportFolder = &reportFolder;
     context.platform.clock = &clock;

@@ -1,5 +1,6 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
-// [--targets LIST] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
+// [--targets LIST] [--output FILE] [--pdf FILE] [--document FILE [--units t|si]]
+// [--face gothic|mincho] INPUT.json,
 // tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
 // INPUT.json..., tavro_k9_calc --help | --version.
 #pragma once
@@ -35,7 +36,9 @@ struct CalcOptions {
     DesignTargets targets;  // limits of the judgement and the optimiser
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
-    bool gothic = true;                  // its face: --face gothic (default) or mincho
+    std::optional<std::string> documentPath;  // the calculation document as a PDF file
+    bool siUnits = false;                      // its units: --units t (default) or si
+    bool gothic = true;                  // the face of both: --face gothic (default) or mincho
     bool csv = false;                     // CSV rows per building and story in place of the summary
     std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
     std::string inputPath;                // "-" = standard input; the first of inputPaths
@@ -49,5 +52,6 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args);
 std::string UsageLine();  // "usage: ..." lines, LF-terminated
 std::string HelpText();   // usage, options and input keys
 std::string VersionText();  // "tavro_k9_calc 4.01\n"
+std::string VersionNumber();  // "4.01"
 
 }  // namespace tavro::cli

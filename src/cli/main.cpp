@@ -13,12 +13,15 @@
 #include "cli/calc_options.h"
 #include "cli/calc_request.h"
 #include "cli/calculate_design.h"
+#include "cli/document_pdf.h"
 #include "cli/input_text.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
 #include "cli/summary_output.h"
 #include "cli/state_json.h"
+#include "engine/calculation_record.h"
 #include "engine/optimise_sections.h"
+#include "report/calculation_document_builder.h"
 
 namespace tavro::cli {
 namespace {
@@ -46,6 +49,27 @@ int SheetNotAvailable()
 {
     Complain("the result sheet is not available yet in this build; use --json for the design state");
     return kExitBadUsageOrInput;
+}
+
+// Where the rows in the state came from: the optimiser, the input or the first selection.
+RowsOrigin OriginOfRows(const CalcRequest& request, const CalcOptions& options)
+{
+    const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
+    return options.optimise ? RowsOrigin::Optimiser : fromInput ? RowsOrigin::BuildingFile : RowsOrigin::InitialSelection;
+}
+
+// The calculation document of the rows in the state, its header naming the input file.
+CalculationDocument DocumentOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+{
+    const CalculationRecord record = RecordCalculation(
+        state, {.limits = options.targets, .rowsOrigin = OriginOfRows(request, options), .entries = &request.entries});
+    const std::string& input = options.inputPath;
+    const std::size_t slash = input.rfind('/');
+    return BuildCalculationDocument(
+        record, {.units = options.siUnits ? DocumentUnits::Si : DocumentUnits::Tonne,
+                 .program = "TAVRO-K9 Ver." + VersionNumber(),
+                 .buildingFile = input == kStdinName ? std::string() : input.substr(slash == std::string::npos ? 0 : slash + 1),
+                 .date = DocumentDateToday()});
 }
 
 int Run(const CalcOptions& options)
@@ -85,6 +109,8 @@ int Run(const CalcOptions& options)
                              : options.summary   ? SummaryJson(state, options.targets)
                                                  : DesignStateJson(state);
     const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
+    const CalculationDocument document =
+        options.documentPath ? DocumentOf(parsed.request, state, options) : CalculationDocument{};
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -101,9 +127,17 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.documentPath) {
+        const SheetResult written = WriteDocumentPdf(
+            document, options.gothic ? DocumentFace::Gothic : DocumentFace::Mincho, *options.documentPath);
+        if (written.outcome == SheetOutcome::Failed) {
+            Complain("cannot write '" + *options.documentPath + "': " + written.reason);
+            return kExitOutputFailed;
+        }
+    }
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
     if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
-    if (options.outputPath || options.pdfPath) return kExitOk;
+    if (options.outputPath || options.pdfPath || options.documentPath) return kExitOk;
 
     std::ostringstream sheet;
     const SheetResult printed = PrintResultSheet(state, sheet);

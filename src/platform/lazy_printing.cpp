@@ -79,4 +79,18 @@ std::unique_ptr<PrintSurface> LazyPrinting::Open(const QString& printerName)
     return services_.surfaces->Open(printerName);
 }
 
+void LazyPrinting::Preview(const DocumentPreviewJob& job)
+{
+    if (!Load()) {
+        if (job.tell) job.tell(*failure_);
+        return;
+    }
+    auto preview = reinterpret_cast<DocumentPreviewFunction>(library_.resolve(kDocumentPreviewFunctionName));
+    if (preview == nullptr) {
+        if (job.tell) job.tell(ModuleMissing(library_.errorString()));
+        return;
+    }
+    preview(&job);
+}
+
 }  // namespace tavro

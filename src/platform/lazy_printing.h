@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/document_previews.h"
 #include "platform/printing_module.h"
 
 namespace tavro {
@@ -15,7 +16,9 @@ namespace tavro {
 // When the module cannot be loaded there are no printers and no default, a change of the
 // default does nothing, and an opened surface's Begin fails, saying why the module did not
 // load. The module stays loaded until the program ends.
-class LazyPrinting final : public PrinterServices, public PrintSurfaces {
+// The calculation document's preview comes from the same module; without it the preview
+// tells why through the job and shows nothing.
+class LazyPrinting final : public PrinterServices, public PrintSurfaces, public DocumentPreviews {
 public:
     explicit LazyPrinting(QString moduleFolder);
 
@@ -23,6 +26,7 @@ public:
     QString DefaultPrinterName() override;
     void SetDefaultPrinter(const PrinterEntry& printer) override;
     std::unique_ptr<PrintSurface> Open(const QString& printerName) override;
+    void Preview(const DocumentPreviewJob& job) override;
 
     // Why the module is not there (loads it first if not yet tried); none once it is loaded.
     std::optional<QString> LoadFailure();
