@@ -15,6 +15,7 @@
 #include "cli/calculate_design.h"
 #include "cli/document_pdf.h"
 #include "cli/input_text.h"
+#include "cli/record_json.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
 #include "cli/summary_output.h"
@@ -51,25 +52,32 @@ int SheetNotAvailable()
     return kExitBadUsageOrInput;
 }
 
-// Where the rows in the state came from: the optimiser, the input or the first selection.
-RowsOrigin OriginOfRows(const CalcRequest& request, const CalcOptions& options)
+// The record of the rows in the state: the optimiser's, the input's or the first selection's.
+CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
 {
     const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
-    return options.optimise ? RowsOrigin::Optimiser : fromInput ? RowsOrigin::BuildingFile : RowsOrigin::InitialSelection;
+    const RowsOrigin origin = options.optimise ? RowsOrigin::Optimiser
+                              : fromInput      ? RowsOrigin::BuildingFile
+                                               : RowsOrigin::InitialSelection;
+    return RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries});
+}
+
+std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+{
+    return CalculationRecordJson(RecordOf(request, state, options));
 }
 
 // The calculation document of the rows in the state, its header naming the input file.
 CalculationDocument DocumentOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
 {
-    const CalculationRecord record = RecordCalculation(
-        state, {.limits = options.targets, .rowsOrigin = OriginOfRows(request, options), .entries = &request.entries});
     const std::string& input = options.inputPath;
     const std::size_t slash = input.rfind('/');
     return BuildCalculationDocument(
-        record, {.units = options.siUnits ? DocumentUnits::Si : DocumentUnits::Tonne,
-                 .program = "TAVRO-K9 Ver." + VersionNumber(),
-                 .buildingFile = input == kStdinName ? std::string() : input.substr(slash == std::string::npos ? 0 : slash + 1),
-                 .date = DocumentDateToday()});
+        RecordOf(request, state, options),
+        {.units = options.siUnits ? DocumentUnits::Si : DocumentUnits::Tonne,
+         .program = "TAVRO-K9 Ver." + VersionNumber(),
+         .buildingFile = input == kStdinName ? std::string() : input.substr(slash == std::string::npos ? 0 : slash + 1),
+         .date = DocumentDateToday()});
 }
 
 int Run(const CalcOptions& options)
@@ -109,6 +117,7 @@ int Run(const CalcOptions& options)
                              : options.summary   ? SummaryJson(state, options.targets)
                                                  : DesignStateJson(state);
     const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
+    const std::string trace = options.trace ? TraceJson(parsed.request, state, options) : std::string();
     const CalculationDocument document =
         options.documentPath ? DocumentOf(parsed.request, state, options) : CalculationDocument{};
 
@@ -135,6 +144,7 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.trace) return WriteStdout(trace) ? kExitOk : kExitOutputFailed;
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
     if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
     if (options.outputPath || options.pdfPath || options.documentPath) return kExitOk;
