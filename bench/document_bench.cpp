@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
 #include "engine/calculation_record.h"
 #include "report/calculation_document_builder.h"
@@ -22,7 +22,7 @@ void DocumentPdf7Stories(benchmark::State& loop)
     std::ifstream file(TAVRO_SOURCE_DIR "/examples/seven-story-mixed-uses.json");
     std::stringstream text;
     text << file.rdbuf();
-    const cli::ParsedRequest parsed = cli::ParseCalcRequest(text.str());
+    const ParsedRequest parsed = ParseCalcRequest(text.str());
     DesignState state;
     if (!parsed.ok || !cli::CalculateDesign(parsed.request, state)) {
         loop.SkipWithError("cannot read the seven-story example");

@@ -2,8 +2,8 @@
 #include "cli/sheet_pdf.h"
 
 #include "cli/printing_module_loader.h"
-#include "platform/sheet_pdf_module.h"
 #include "report/whole_file.h"
+#include "sheet_render/sheet_pdf_job.h"
 
 namespace tavro::cli {
 

@@ -79,18 +79,15 @@ std::unique_ptr<PrintSurface> LazyPrinting::Open(const QString& printerName)
     return services_.surfaces->Open(printerName);
 }
 
-void LazyPrinting::Preview(const DocumentPreviewJob& job)
+QFunctionPointer LazyPrinting::Resolve(const char* name, QString* failure)
 {
     if (!Load()) {
-        if (job.tell) job.tell(*failure_);
-        return;
+        if (failure) *failure = *failure_;
+        return nullptr;
     }
-    auto preview = reinterpret_cast<DocumentPreviewFunction>(library_.resolve(kDocumentPreviewFunctionName));
-    if (preview == nullptr) {
-        if (job.tell) job.tell(ModuleMissing(library_.errorString()));
-        return;
-    }
-    preview(&job);
+    const QFunctionPointer function = library_.resolve(name);
+    if (function == nullptr && failure) *failure = ModuleMissing(library_.errorString());
+    return function;
 }
 
 }  // namespace tavro

@@ -8,17 +8,14 @@
 #include <QString>
 #include <optional>
 
-#include "platform/document_previews.h"
-#include "platform/printing_module.h"
+#include "platform/printing_factory.h"
 
 namespace tavro {
 
 // When the module cannot be loaded there are no printers and no default, a change of the
 // default does nothing, and an opened surface's Begin fails, saying why the module did not
 // load. The module stays loaded until the program ends.
-// The calculation document's preview comes from the same module; without it the preview
-// tells why through the job and shows nothing.
-class LazyPrinting final : public PrinterServices, public PrintSurfaces, public DocumentPreviews {
+class LazyPrinting final : public PrinterServices, public PrintSurfaces {
 public:
     explicit LazyPrinting(QString moduleFolder);
 
@@ -26,10 +23,12 @@ public:
     QString DefaultPrinterName() override;
     void SetDefaultPrinter(const PrinterEntry& printer) override;
     std::unique_ptr<PrintSurface> Open(const QString& printerName) override;
-    void Preview(const DocumentPreviewJob& job) override;
 
     // Why the module is not there (loads it first if not yet tried); none once it is loaded.
     std::optional<QString> LoadFailure();
+    // Another function the module exports, by name (loads the module first); null when the
+    // module cannot be loaded (LoadFailure says why) or has no such function (*failure says).
+    QFunctionPointer Resolve(const char* name, QString* failure);
 
 private:
     // The module's services, loading it on the first call; false when it cannot be loaded.

@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <string_view>
 
-#include "platform/document_previews.h"
+#include "sheet_render/document_preview_job.h"
 #include "report/whole_file.h"
 #include "sheet_render/document_painter.h"
 

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "engine/calculation_record.h"
-#include "platform/document_previews.h"
+#include "sheet_render/document_preview_job.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/report_folder.h"

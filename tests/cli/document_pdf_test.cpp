@@ -11,9 +11,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
-#include "cli/input_text.h"
+#include "building_file/input_text.h"
 #include "cli_test_support.h"
 #include "engine/calculation_record.h"
 #include "report/calculation_document_builder.h"
@@ -48,8 +48,8 @@ std::string Today()
 // The record of an example as the calculator takes it (rows of the first selection).
 CalculationRecord RecordOf(const std::string& example)
 {
-    const cli::InputText input = cli::ReadInputText(Example(example));
-    const cli::ParsedRequest parsed = cli::ParseCalcRequest(input.text);
+    const InputText input = ReadInputText(Example(example));
+    const ParsedRequest parsed = ParseCalcRequest(input.text);
     EXPECT_TRUE(parsed.ok) << example;
     DesignState state;
     EXPECT_TRUE(cli::CalculateDesign(parsed.request, state));

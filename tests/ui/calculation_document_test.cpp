@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/document_previews.h"
+#include "mocks/fixed_report_folder.h"
+#include "mocks/recording_document_previews.h"
 #include "platform/file_dialogs.h"
 #include "platform/report_folder.h"
 #include "report/calculation_document_builder.h"
@@ -17,23 +18,6 @@ namespace {
 
 using screens::kLoadInput;
 using screens::kResult;
-
-// Keeps every job, the documents it builds in both units and the path "PDF保存" would get.
-class RecordingDocumentPreviews final : public DocumentPreviews {
-public:
-    void Preview(const DocumentPreviewJob& job) override
-    {
-        jobs.push_back(job);
-        tonne = job.build(DocumentUnits::Tonne);
-        si = job.build(DocumentUnits::Si);
-        if (job.askPdfPath) pdfPath = job.askPdfPath();
-    }
-
-    std::vector<DocumentPreviewJob> jobs;
-    CalculationDocument tonne;
-    CalculationDocument si;
-    std::optional<QString> pdfPath;
-};
 
 // Every text of the document, one cell or paragraph a line.
 std::string TextOf(const CalculationDocument& document)
