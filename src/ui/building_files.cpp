@@ -56,7 +56,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
 {
     const cli::InputText input = cli::ReadInputText(QFile::encodeName(path).toStdString());
     if (!input.ok) {
-        Warn(context, parent, kCannotOpen + "\ncannot read '" + path + "': " + FromUtf8(input.reason));
+        Warn(context, parent, kCannotOpen + "\n" + FromUtf8(cli::InputFaultText(path.toStdString(), input)));
         return false;
     }
     cli::ParsedRequest parsed = cli::ParseCalcRequest(input.text);
