@@ -57,6 +57,8 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             options.json = true;
         } else if (arg == "--optimise" || arg == "--optimize") {
             options.optimise = true;
+        } else if (arg == "--trace") {
+            options.trace = true;
         } else if (arg == "--summary") {
             options.summary = true;
         } else if (arg == "--csv") {
@@ -110,6 +112,12 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
                     "' (several inputs need --summary or --csv)");
     }
     if (!options.vary.empty() && !options.summary && !options.csv) return fail("option '--vary' needs --summary or --csv");
+    if (options.trace && (options.json || options.summary || options.csv)) {
+        return fail("--trace prints the record of one calculation: not with --json, --summary or --csv");
+    }
+    if (options.trace && (several || !options.vary.empty())) {
+        return fail("--trace takes one building: not with several inputs or --vary");
+    }
     if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath)) {
         return fail("--json, --output and --pdf take one building: not with several inputs, --vary or --csv");
     }
@@ -120,6 +128,7 @@ std::string UsageLine()
 {
     return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
+           "       tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json\n"
            "       tavro_k9_calc --summary|--csv [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n";
 }
@@ -135,6 +144,12 @@ std::string HelpText()
            "  --summary       print a table per story in place of the sheet: sections, every check\n"
            "                  value with its limit and OK/NG, and the steel mass of one bay (kg);\n"
            "                  with --json the same as one JSON object\n"
+           "  --trace         print the record of the calculation as one JSON object in place of the\n"
+           "                  sheet: conditions, levels (loads, weights, Ai, story shears), stories\n"
+           "                  (moments before and after the evening-out, required moduli, the rows\n"
+           "                  checked, drift terms, stiffness ratio, steel mass), joints (axial\n"
+           "                  forces, plastic moments, strength ratio) and the judgement; of the rows\n"
+           "                  used (--optimise, girderSections/columnSections) against the limits\n"
            "  --optimise      (also --optimize) replace the girder and column rows by the lightest\n"
            "                  catalogue rows that meet every limit, checked again; rows given in the\n"
            "                  input are not used; exit 3 when no rows meet the limits\n"

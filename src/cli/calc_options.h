@@ -1,5 +1,6 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
 // [--targets LIST] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
+// tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json,
 // tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
 // INPUT.json..., tavro_k9_calc --help | --version.
 #pragma once
@@ -32,6 +33,7 @@ struct CalcOptions {
     bool json = false;
     bool optimise = false;  // replace the rows by the lightest that meet the targets
     bool summary = false;   // the summary table (or JSON) in place of the sheet (or state)
+    bool trace = false;     // the record of the calculation as JSON in place of the sheet
     DesignTargets targets;  // limits of the judgement and the optimiser
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file

@@ -14,10 +14,12 @@
 #include "cli/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/input_text.h"
+#include "cli/record_json.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
 #include "cli/summary_output.h"
 #include "cli/state_json.h"
+#include "engine/calculation_record.h"
 #include "engine/optimise_sections.h"
 
 namespace tavro::cli {
@@ -46,6 +48,17 @@ int SheetNotAvailable()
 {
     Complain("the result sheet is not available yet in this build; use --json for the design state");
     return kExitBadUsageOrInput;
+}
+
+// The record of the rows in the state: the optimiser's, the input's or the first selection's.
+std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+{
+    const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
+    const RowsOrigin origin = options.optimise ? RowsOrigin::Optimiser
+                              : fromInput      ? RowsOrigin::BuildingFile
+                                               : RowsOrigin::InitialSelection;
+    return CalculationRecordJson(
+        RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries}));
 }
 
 int Run(const CalcOptions& options)
@@ -85,6 +98,7 @@ int Run(const CalcOptions& options)
                              : options.summary   ? SummaryJson(state, options.targets)
                                                  : DesignStateJson(state);
     const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
+    const std::string trace = options.trace ? TraceJson(parsed.request, state, options) : std::string();
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -101,6 +115,7 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.trace) return WriteStdout(trace) ? kExitOk : kExitOutputFailed;
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
     if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
     if (options.outputPath || options.pdfPath) return kExitOk;

@@ -19,6 +19,7 @@ constexpr double kGirderStrength = 2.401;  // t/cm2
 constexpr double kStkrStrength = 2.401;    // t/cm2
 constexpr double kBcrStrength = 3.001;     // t/cm2
 constexpr double kTcmToTm = 100;
+constexpr double kMetreToCm = 100;
 
 bool IsRow(int r) { return r >= 1 && r <= kCatalogueRows; }
 
@@ -89,6 +90,16 @@ void ComputeJoint(DesignState& s, int i)
 
 }  // namespace
 
+double LateralBraces(double span, double radiusY)
+{
+    double x = std::floor(kBraceFactor * span / radiusY - kBraceOffset);
+    if (x < kMinBraces) x = kMinBraces;
+    if (x > kMaxBraces) x = kMaxBraces;
+    return x;
+}
+
+double GirderSlenderness(double span, double radiusY) { return kMetreToCm * span / radiusY; }
+
 double StoryDriftGirderTerm(const DesignState& s, int story, int girderRow, int girderBelowRow)
 {
     return 1.6 * s.spanCalcDirection * s.storyShearMoments[story] /
@@ -147,6 +158,8 @@ ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axi
     return t;
 }
 
+double GirderDesignStrength() { return kGirderStrength; }
+
 double GirderPlasticMoment(const DesignState& s, int girderRow)
 {
     return kGirderStrength * s.girderPlasticModulus[girderRow] / kTcmToTm;
@@ -177,10 +190,7 @@ void CheckSections(DesignState& s)
     for (int i = 1; i <= n; ++i) {
         const int g = s.girderSectionIndex[i];
         if (!IsRow(g)) continue;
-        double x = std::floor(kBraceFactor * L / s.girderRadiusY[g] - kBraceOffset);
-        if (x < kMinBraces) x = kMinBraces;
-        if (x > kMaxBraces) x = kMaxBraces;
-        s.lateralBraceCount[i] = x;
+        s.lateralBraceCount[i] = LateralBraces(L, s.girderRadiusY[g]);
     }
 
     // 5. Column steel grade name

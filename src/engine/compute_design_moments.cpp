@@ -1,5 +1,6 @@
 // Girder and column design moments from vertical and seismic load, evened out downwards.
 #include "engine/calculation.h"
+#include "engine/design_moment_steps.h"
 
 namespace tavro {
 namespace {
@@ -10,27 +11,32 @@ constexpr double kFixedBaseStkrFactor = 1.4;
 constexpr std::int16_t kPinBase = 1;
 constexpr std::int16_t kGradeStkr400 = 0;
 
-// Seismic shares of the story moment at the column top and bottom.
-struct SeismicShare {
-    double top;
-    double bottom;
-};
 constexpr SeismicShare kTopStory{0.65, 0.5};
 constexpr SeismicShare kMiddleStory{0.6, 0.55};
 constexpr SeismicShare kFirstStoryPin{1, 0};
 constexpr SeismicShare kFirstStoryFixed{0.5, 0.65};
 
-// The larger of vertical + seismic and 1.5 x vertical; a tie keeps the sum.
-double Combine(double vertical, double seismic)
+}  // namespace
+
+SeismicShare StorySeismicShare(const DesignState& s, int story)
+{
+    if (story == 1) {
+        if (s.columnBaseType == kPinBase) return kFirstStoryPin;
+        SeismicShare share = kFirstStoryFixed;
+        if (s.columnGradeChoice == kGradeStkr400) share.baseFactor = kFixedBaseStkrFactor;
+        return share;
+    }
+    return story == s.storyCount ? kTopStory : kMiddleStory;
+}
+
+double CombinedDesignMoment(double vertical, double seismic)
 {
     const double sum = vertical + seismic;
     const double longTerm = kLongTermFactor * vertical;
     return longTerm > sum ? longTerm : sum;
 }
 
-}  // namespace
-
-void ComputeDesignMoments(DesignState& s)
+void ComputeCombinedDesignMoments(DesignState& s)
 {
     if (!HasValidStoryCount(s)) return;
     const int n = s.storyCount;
@@ -58,22 +64,19 @@ void ComputeDesignMoments(DesignState& s)
     const StoryReals& M = s.storyShearMoments;
 
     // 4. Column moments from seismic load: top story, stories between, then the first story
-    if (n >= 2) {
-        s.columnTopSeismicMoments[n] = kTopStory.top * M[n];
-        s.columnBottomSeismicMoments[n] = kTopStory.bottom * M[n];
+    for (int k = n; k >= 2; --k) {
+        const SeismicShare share = StorySeismicShare(s, k);
+        s.columnTopSeismicMoments[k] = share.top * M[k];
+        s.columnBottomSeismicMoments[k] = share.bottom * M[k];
     }
-    for (int k = 2; k <= n - 1; ++k) {
-        s.columnTopSeismicMoments[k] = kMiddleStory.top * M[k];
-        s.columnBottomSeismicMoments[k] = kMiddleStory.bottom * M[k];
-    }
+    const SeismicShare first = StorySeismicShare(s, 1);
+    s.columnTopSeismicMoments[1] = first.top * M[1];
     if (pinBase) {
-        s.columnTopSeismicMoments[1] = kFirstStoryPin.top * M[1];
-        s.columnBottomSeismicMoments[1] = kFirstStoryPin.bottom;
+        s.columnBottomSeismicMoments[1] = first.bottom;  // no moment at a pin, whatever M is
     } else {
-        s.columnTopSeismicMoments[1] = kFirstStoryFixed.top * M[1];
-        s.columnBottomSeismicMoments[1] = kFirstStoryFixed.bottom * M[1];
-        if (s.columnGradeChoice == kGradeStkr400) {
-            s.columnBottomSeismicMoments[1] = s.columnBottomSeismicMoments[1] * kFixedBaseStkrFactor;
+        s.columnBottomSeismicMoments[1] = first.bottom * M[1];
+        if (first.baseFactor != 1) {
+            s.columnBottomSeismicMoments[1] = s.columnBottomSeismicMoments[1] * first.baseFactor;
         }
     }
 
@@ -85,15 +88,20 @@ void ComputeDesignMoments(DesignState& s)
 
     // 6. Combination, story by story
     for (int k = 1; k <= n; ++k) {
-        s.columnDesignMoments[k] = Combine(s.columnTopVerticalMoments[k], s.columnTopSeismicMoments[k]);
-        s.columnBottomDesignMoments[k] = Combine(s.columnBottomVerticalMoments[k], s.columnBottomSeismicMoments[k]);
+        s.columnDesignMoments[k] = CombinedDesignMoment(s.columnTopVerticalMoments[k], s.columnTopSeismicMoments[k]);
+        s.columnBottomDesignMoments[k] =
+            CombinedDesignMoment(s.columnBottomVerticalMoments[k], s.columnBottomSeismicMoments[k]);
         if (s.columnDesignMoments[k] < s.columnBottomDesignMoments[k]) {
             s.columnDesignMoments[k] = s.columnBottomDesignMoments[k];
         }
-        s.girderDesignMoments[k] = Combine(C[k], s.girderSeismicMoments[k]);
+        s.girderDesignMoments[k] = CombinedDesignMoment(C[k], s.girderSeismicMoments[k]);
     }
+}
 
-    // 7. Evening-out: one upward pass, each member at least the one above it
+void EvenOutDesignMoments(DesignState& s)
+{
+    if (!HasValidStoryCount(s)) return;
+    const int n = s.storyCount;
     for (int k = 1; k <= n - 1; ++k) {
         if (s.columnDesignMoments[k] < s.columnDesignMoments[k + 1]) {
             s.columnDesignMoments[k] = s.columnDesignMoments[k + 1];
@@ -102,6 +110,12 @@ void ComputeDesignMoments(DesignState& s)
             s.girderDesignMoments[k] = s.girderDesignMoments[k + 1];
         }
     }
+}
+
+void ComputeDesignMoments(DesignState& s)
+{
+    ComputeCombinedDesignMoments(s);
+    EvenOutDesignMoments(s);
 }
 
 }  // namespace tavro

@@ -4,6 +4,7 @@
 #include "engine/calculation.h"
 #include "engine/lenient_number.h"
 #include "engine/load_tables.h"
+#include "engine/weights_and_shears.h"
 
 namespace tavro {
 namespace {
@@ -16,6 +17,83 @@ constexpr double kBaseShearCoefficient = 0.2;
 constexpr double kPerKilogram = 1000;        // kg/m2 to t/m2
 
 }  // namespace
+
+LevelWeightTerms RoofLevelWeight(double L, double q, double Bt, double H)
+{
+    LevelWeightTerms t;
+    t.floorWeight = (L * q) * Bt;
+    t.wallWeight = ((kWallWeight * Bt) * H) * kRoofWallFactor;
+    t.weight = t.floorWeight + t.wallWeight;
+    return t;
+}
+
+LevelWeightTerms FloorLevelWeight(double L, double q, double Bt, double H)
+{
+    LevelWeightTerms t;
+    t.floorWeight = (L * q) * Bt;
+    t.wallWeight = kFloorWallFactor * ((kWallWeight * Bt) * H);
+    t.weight = t.floorWeight + t.wallWeight;
+    return t;
+}
+
+double SumOfStoryHeights(const DesignState& s)
+{
+    double total = 0;
+    for (int k = 1; k <= s.storyCount && k <= kMaxStories; ++k) total = total + s.storyHeights[k];
+    return total;
+}
+
+double NaturalPeriod(double totalHeight) { return kPeriodPerMetre * totalHeight; }
+
+double AiPeriodFactor(double T) { return (2 * T) / (3 * T + 1); }
+
+StoryShearTerms UpperStoryShear(double alpha, double T, double W)
+{
+    StoryShearTerms t;
+    t.periodFactor = AiPeriodFactor(T);
+    t.Ai = t.periodFactor * (1 / std::sqrt(alpha) - alpha) + 1;
+    t.coefficient = t.Ai * kBaseShearCoefficient;
+    t.shear = t.coefficient * W;
+    return t;
+}
+
+StoryShearTerms FirstStoryShear(double W)
+{
+    StoryShearTerms t;
+    t.Ai = 1;
+    t.coefficient = kBaseShearCoefficient;
+    t.shear = kBaseShearCoefficient * W;
+    return t;
+}
+
+void ComputeWeightsAndShears(DesignState& s)
+{
+    if (!HasValidStoryCount(s)) return;
+    const int n = s.storyCount;
+    const double L = s.spanCalcDirection;
+    const double Bt = s.tributaryWidth;
+
+    // 9. Roof level weight
+    s.levelWeights[n] = RoofLevelWeight(L, s.roofLoads[2], Bt, s.storyHeights[n]).weight;
+    s.cumulativeWeights[n] = s.levelWeights[n];
+
+    // 10. Floor weights, story weights and story shears
+    if (n >= 2) {
+        for (int k = 1; k <= n - 1; ++k) {
+            s.levelWeights[k] = FloorLevelWeight(L, s.floorSeismicLoads[k], Bt, s.storyHeights[k]).weight;
+        }
+        for (int k = n - 1; k >= 1; --k) s.cumulativeWeights[k] = s.cumulativeWeights[k + 1] + s.levelWeights[k];
+        s.totalHeight = SumOfStoryHeights(s);
+        const double T = NaturalPeriod(s.totalHeight);
+        for (int k = 2; k <= n; ++k) s.weightRatios[k] = s.cumulativeWeights[k] / s.cumulativeWeights[1];
+        for (int k = 2; k <= n; ++k) {
+            s.storyShears[k] = UpperStoryShear(s.weightRatios[k], T, s.cumulativeWeights[k]).shear;
+        }
+    }
+
+    // 11. First story shear
+    s.storyShears[1] = FirstStoryShear(s.cumulativeWeights[1]).shear;
+}
 
 bool ComputeLoads(DesignState& s, const ScreenEntries& in)
 {
@@ -35,7 +113,6 @@ bool ComputeLoads(DesignState& s, const ScreenEntries& in)
     s.spanCalcDirection = L;
     s.spanShortDirection = B;
     s.tributaryWidth = (B * m) / (m + 1);
-    const double Bt = s.tributaryWidth;
 
     // 4. Column grade
     if (in.gradeChoice && *in.gradeChoice >= 0 && *in.gradeChoice <= 2) {
@@ -91,32 +168,7 @@ bool ComputeLoads(DesignState& s, const ScreenEntries& in)
         }
     }
 
-    // 9. Roof level weight
-    s.levelWeights[n] = ((L * s.roofLoads[2]) * Bt) + (((kWallWeight * Bt) * s.storyHeights[n]) * kRoofWallFactor);
-    s.cumulativeWeights[n] = s.levelWeights[n];
-
-    // 10. Floor weights, story weights and story shears
-    if (n >= 2) {
-        for (int k = 1; k <= n - 1; ++k) {
-            s.levelWeights[k] =
-                ((L * s.floorSeismicLoads[k]) * Bt) + kFloorWallFactor * ((kWallWeight * Bt) * s.storyHeights[k]);
-        }
-        for (int k = n - 1; k >= 1; --k) s.cumulativeWeights[k] = s.cumulativeWeights[k + 1] + s.levelWeights[k];
-        s.totalHeight = 0;
-        for (int k = 1; k <= n; ++k) s.totalHeight = s.totalHeight + s.storyHeights[k];
-        const double T = kPeriodPerMetre * s.totalHeight;
-        for (int k = 2; k <= n; ++k) s.weightRatios[k] = s.cumulativeWeights[k] / s.cumulativeWeights[1];
-        for (int k = 2; k <= n; ++k) {
-            const double alpha = s.weightRatios[k];
-            const double f = (2 * T) / (3 * T + 1);
-            const double Ai = f * (1 / std::sqrt(alpha) - alpha) + 1;
-            const double C = Ai * kBaseShearCoefficient;
-            s.storyShears[k] = C * s.cumulativeWeights[k];
-        }
-    }
-
-    // 11. First story shear
-    s.storyShears[1] = kBaseShearCoefficient * s.cumulativeWeights[1];
+    ComputeWeightsAndShears(s);
     return true;
 }
 

@@ -26,6 +26,13 @@ double StoryDriftGirderTerm(const DesignState& s, int story, int girderRow, int 
 double StoryDriftColumnTerm(const DesignState& s, int story, int columnRow);
 double StoryDriftInverse(double girderTerm, double columnTerm);
 
+// Lateral braces a girder of span L (m) with weak-axis radius of gyration iy (cm) needs:
+// 5 L / iy - 7.5 rounded down, kept within 0..9.
+double LateralBraces(double span, double radiusY);
+// Its weak-axis slenderness over the whole span, 100 L / iy (the brace count is
+// (slenderness - 150) / 20 rounded down).
+double GirderSlenderness(double span, double radiusY);
+
 // One column at a joint: its design strength, axial-force ratio and reduced plastic moment.
 struct ColumnPlasticTerms {
     double designStrength = 0;
@@ -39,6 +46,7 @@ struct ColumnPlasticTerms {
 // outside 0..2.
 double ColumnDesignStrength(const DesignState& s, double fallback);
 ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axialForce, double designStrength);
+double GirderDesignStrength();  // t/cm2, whatever the column grade
 double GirderPlasticMoment(const DesignState& s, int girderRow);
 // Sum of the column moments over the sum of the (equal) girder moments either side.
 double StrengthRatio(double upperColumnMoment, double lowerColumnMoment, double girderMoment);

@@ -1,5 +1,6 @@
 // The first catalogue row whose selection modulus covers the required modulus.
 #include "engine/calculation.h"
+#include "engine/section_selection.h"
 
 namespace tavro {
 namespace {
@@ -8,8 +9,16 @@ constexpr double kGirderFactor = 47;     // cm3 per t m
 constexpr double kColumnStkrFactor = 50;
 constexpr double kColumnOtherFactor = 40;
 
-// First row whose modulus is not exceeded by the requirement; a requirement that is not a
-// number is exceeded by nothing, so it takes row 1. Row 42 when no row suffices.
+}  // namespace
+
+double RequiredGirderModulus(double designMoment) { return designMoment * kGirderFactor; }
+
+double RequiredColumnModulus(const DesignState& s, double designMoment)
+{
+    const double factor = s.columnGradeChoice == 0 ? kColumnStkrFactor : kColumnOtherFactor;
+    return designMoment * factor;
+}
+
 std::int16_t FirstSufficientRow(const CatalogueReals& modulus, double required)
 {
     for (int r = 1; r <= kCatalogueRows; ++r) {
@@ -18,19 +27,16 @@ std::int16_t FirstSufficientRow(const CatalogueReals& modulus, double required)
     return kCatalogueRows;
 }
 
-}  // namespace
-
 void SelectInitialSections(DesignState& s)
 {
     if (!HasValidStoryCount(s)) return;
     const int n = s.storyCount;
     for (int k = 1; k <= n; ++k) {
-        s.requiredGirderModulus = s.girderDesignMoments[k] * kGirderFactor;
+        s.requiredGirderModulus = RequiredGirderModulus(s.girderDesignMoments[k]);
         s.girderSectionIndex[k] = FirstSufficientRow(s.girderModulus, s.requiredGirderModulus);
     }
     for (int k = 1; k <= n; ++k) {
-        const double factor = s.columnGradeChoice == 0 ? kColumnStkrFactor : kColumnOtherFactor;
-        s.requiredColumnModulus = s.columnDesignMoments[k] * factor;
+        s.requiredColumnModulus = RequiredColumnModulus(s, s.columnDesignMoments[k]);
         s.columnSectionIndex[k] = FirstSufficientRow(s.columnModulus, s.requiredColumnModulus);
     }
 }

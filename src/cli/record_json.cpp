@@ -1,0 +1,246 @@
+// The calculation record written as JSON, one member per line.
+#include "cli/record_json.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/shortest_number.h"
+
+namespace tavro::cli {
+namespace {
+
+// A member with its value already written as JSON text.
+using Member = std::pair<const char*, std::string>;
+
+std::string Number(double v) { return JsonNumber(v); }
+std::string Number(const std::optional<double>& v) { return v ? JsonNumber(*v) : std::string("null"); }
+std::string Integer(int v) { return std::to_string(v); }
+std::string Boolean(bool v) { return v ? "true" : "false"; }
+std::string Text(const std::string& v)
+{
+    return nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Indent(int depth) { return std::string(static_cast<std::size_t>(2 * depth), ' '); }
+
+// An object whose members sit at depth + 1; nested values were written for that depth.
+std::string Object(const std::vector<Member>& members, int depth)
+{
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        text += Indent(depth + 1) + "\"" + members[i].first + "\": " + members[i].second;
+        text += i + 1 < members.size() ? ",\n" : "\n";
+    }
+    return text + Indent(depth) + "}";
+}
+
+// An array of objects (or other values) one per line at depth + 1.
+std::string Array(const std::vector<std::string>& items, int depth)
+{
+    if (items.empty()) return "[]";
+    std::string text = "[\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += Indent(depth + 1) + items[i];
+        text += i + 1 < items.size() ? ",\n" : "\n";
+    }
+    return text + Indent(depth) + "]";
+}
+
+std::string Numbers(const std::vector<double>& values)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + Number(values[i]);
+    return text + "]";
+}
+
+const char* GradeName(int choice) { return choice == 0 ? "STKR400" : choice == 1 ? "BCR295" : "unknown"; }
+const char* BaseName(int type) { return type == 2 ? "fixed" : "pin"; }
+const char* CheckName(CheckKind kind)
+{
+    switch (kind) {
+    case CheckKind::Drift: return "drift";
+    case CheckKind::Stiffness: return "stiffness";
+    case CheckKind::Strength: return "strength";
+    }
+    return "";
+}
+
+std::string Conditions(const RecordConditions& c, int depth)
+{
+    return Object({{"storyCount", Integer(c.storyCount)},
+                   {"storyHeights", Numbers(c.storyHeights)},
+                   {"spanCalcDirection", Number(c.spanCalcDirection)},
+                   {"spanShortDirection", Number(c.spanShortDirection)},
+                   {"shortSideSpanCount", Number(c.shortSideSpanCount)},
+                   {"tributaryWidth", Number(c.tributaryWidth)},
+                   {"totalHeight", Number(c.totalHeight)},
+                   {"naturalPeriod", Number(c.naturalPeriod)},
+                   {"periodFactor", Number(c.periodFactor)},
+                   {"columnGradeChoice", Integer(c.columnGradeChoice)},
+                   {"columnGrade", Text(GradeName(c.columnGradeChoice))},
+                   {"columnSteelGrade", Text(c.columnSteelGrade)},
+                   {"columnDesignStrength", Number(c.columnDesignStrength)},
+                   {"girderDesignStrength", Number(c.girderDesignStrength)},
+                   {"columnBaseType", Integer(c.columnBaseType)},
+                   {"columnBase", Text(BaseName(c.columnBaseType))},
+                   {"limits", Object({{"drift", Number(c.limits.drift)},
+                                      {"stiffness", Number(c.limits.stiffness)},
+                                      {"strength", Number(c.limits.strength)}},
+                                     depth + 1)},
+                   {"rowsOrigin", Text(RowsOriginName(c.rowsOrigin))}},
+                  depth);
+}
+
+std::string Level(const LevelRecord& l, int depth)
+{
+    return Object({{"level", Integer(l.level)},
+                   {"roof", Boolean(l.roof)},
+                   {"finish", Text(l.finish)},
+                   {"use", Text(l.use)},
+                   {"finishLabel", Text(l.finishLabel)},
+                   {"useLabel", Text(l.useLabel)},
+                   {"deadLoad", Number(l.deadLoad)},
+                   {"frameLiveLoad", Number(l.frameLiveLoad)},
+                   {"seismicLiveLoad", Number(l.seismicLiveLoad)},
+                   {"frameLoad", Number(l.frameLoad)},
+                   {"seismicLoad", Number(l.seismicLoad)},
+                   {"floorWeight", Number(l.floorWeight)},
+                   {"wallWeight", Number(l.wallWeight)},
+                   {"weight", Number(l.weight)},
+                   {"cumulativeWeight", Number(l.cumulativeWeight)},
+                   {"weightRatio", Number(l.weightRatio)},
+                   {"Ai", Number(l.Ai)},
+                   {"shearCoefficient", Number(l.shearCoefficient)},
+                   {"storyShear", Number(l.storyShear)},
+                   {"interiorColumnLoad", Number(l.interiorColumnLoad)},
+                   {"interiorColumnAxialForce", Number(l.interiorColumnAxialForce)}},
+                  depth);
+}
+
+std::string Story(const StoryRecord& s, int depth)
+{
+    return Object({{"story", Integer(s.story)},
+                   {"height", Number(s.height)},
+                   {"storyShearMoment", Number(s.storyShearMoment)},
+                   {"girderVerticalMoment", Number(s.girderVerticalMoment)},
+                   {"girderSeismicMoment", Number(s.girderSeismicMoment)},
+                   {"girderDesignMomentBeforeEvening", Number(s.girderDesignMomentBeforeEvening)},
+                   {"girderDesignMoment", Number(s.girderDesignMoment)},
+                   {"columnTopVerticalMoment", Number(s.columnTopVerticalMoment)},
+                   {"columnBottomVerticalMoment", Number(s.columnBottomVerticalMoment)},
+                   {"seismicShareTop", Number(s.seismicShareTop)},
+                   {"seismicShareBottom", Number(s.seismicShareBottom)},
+                   {"baseFactor", Number(s.baseFactor)},
+                   {"columnTopSeismicMoment", Number(s.columnTopSeismicMoment)},
+                   {"columnBottomSeismicMoment", Number(s.columnBottomSeismicMoment)},
+                   {"columnTopDesignMoment", Number(s.columnTopDesignMoment)},
+                   {"columnBottomDesignMoment", Number(s.columnBottomDesignMoment)},
+                   {"columnDesignMomentBeforeEvening", Number(s.columnDesignMomentBeforeEvening)},
+                   {"columnDesignMoment", Number(s.columnDesignMoment)},
+                   {"requiredGirderModulus", Number(s.requiredGirderModulus)},
+                   {"requiredColumnModulus", Number(s.requiredColumnModulus)},
+                   {"initialGirderRow", Integer(s.initialGirderRow)},
+                   {"initialColumnRow", Integer(s.initialColumnRow)},
+                   {"girderRow", Integer(s.girder.row)},
+                   {"girderDesignation", Text(s.girder.designation)},
+                   {"girderModulus", Number(s.girder.modulus)},
+                   {"girderInertia", Number(s.girder.inertia)},
+                   {"girderRadiusY", Number(s.girder.radiusY)},
+                   {"girderPlasticModulus", Number(s.girder.plasticModulus)},
+                   {"columnRow", Integer(s.column.row)},
+                   {"columnDesignation", Text(s.column.designation)},
+                   {"columnModulus", Number(s.column.modulus)},
+                   {"columnInertia", Number(s.column.inertia)},
+                   {"columnPlasticModulus", Number(s.column.plasticModulus)},
+                   {"columnArea", Number(s.column.area)},
+                   {"girderSlenderness", Number(s.girderSlenderness)},
+                   {"lateralBraces", Number(s.lateralBraces)},
+                   {"driftTermA", Number(s.driftTermA)},
+                   {"driftTermB", Number(s.driftTermB)},
+                   {"driftInverse", Number(s.driftInverse)},
+                   {"driftInverseMean", Number(s.driftInverseMean)},
+                   {"stiffnessRatio", Number(s.stiffnessRatio)},
+                   {"steelMassKg", Number(s.steelMassKg)}},
+                  depth);
+}
+
+std::string Joint(const JointRecord& j, int depth)
+{
+    return Object({{"joint", Integer(j.joint)},
+                   {"upperColumnRow", Integer(j.upperColumnRow)},
+                   {"lowerColumnRow", Integer(j.lowerColumnRow)},
+                   {"girderRow", Integer(j.girderRow)},
+                   {"upperAxialForce", Number(j.upperAxialForce)},
+                   {"lowerAxialForce", Number(j.lowerAxialForce)},
+                   {"columnDesignStrength", Number(j.columnDesignStrength)},
+                   {"girderDesignStrength", Number(j.girderDesignStrength)},
+                   {"upperYieldAxial", Number(j.upperYieldAxial)},
+                   {"lowerYieldAxial", Number(j.lowerYieldAxial)},
+                   {"upperAxialRatio", Number(j.upperAxialRatio)},
+                   {"lowerAxialRatio", Number(j.lowerAxialRatio)},
+                   {"upperMomentReduction", Number(j.upperMomentReduction)},
+                   {"lowerMomentReduction", Number(j.lowerMomentReduction)},
+                   {"upperColumnPlasticMoment", Number(j.upperColumnPlasticMoment)},
+                   {"lowerColumnPlasticMoment", Number(j.lowerColumnPlasticMoment)},
+                   {"columnPlasticMoment", Number(j.columnPlasticMoment)},
+                   {"girderPlasticMoment", Number(j.girderPlasticMoment)},
+                   {"girderPlasticMomentSum", Number(j.girderPlasticMomentSum)},
+                   {"strengthRatio", Number(j.strengthRatio)}},
+                  depth);
+}
+
+std::string Judgement(const JudgementRecord& j, int depth)
+{
+    std::vector<std::string> checks;
+    for (const CheckRecord& c : j.checks) {
+        const char* where = c.kind == CheckKind::Strength ? "joint" : "story";
+        checks.push_back(Object({{"check", Text(CheckName(c.kind))},
+                                 {where, Integer(c.where)},
+                                 {"value", Number(c.value)},
+                                 {"limit", Number(c.limit)},
+                                 {"ok", Boolean(c.ok)}},
+                                depth + 2));
+    }
+    return Object({{"checks", Array(checks, depth + 1)},
+                   {"allOk", Boolean(j.allOk)},
+                   {"steelMassKg", Number(j.steelMassKg)},
+                   {"rowsOrigin", Text(RowsOriginName(j.rowsOrigin))}},
+                  depth);
+}
+
+template <typename Item, typename Write>
+std::string Items(const std::vector<Item>& items, Write write, int depth)
+{
+    std::vector<std::string> texts;
+    for (const Item& item : items) texts.push_back(write(item, depth + 1));
+    return Array(texts, depth);
+}
+
+}  // namespace
+
+const char* RowsOriginName(RowsOrigin origin)
+{
+    switch (origin) {
+    case RowsOrigin::InitialSelection: return "initialSelection";
+    case RowsOrigin::BuildingFile: return "buildingFile";
+    case RowsOrigin::HandChange: return "handChange";
+    case RowsOrigin::Optimiser: return "optimiser";
+    }
+    return "";
+}
+
+std::string CalculationRecordJson(const CalculationRecord& r)
+{
+    return Object({{"conditions", Conditions(r.conditions, 1)},
+                   {"levels", Items(r.levels, Level, 1)},
+                   {"stories", Items(r.stories, Story, 1)},
+                   {"joints", Items(r.joints, Joint, 1)},
+                   {"judgement", Judgement(r.judgement, 1)}},
+                  0) +
+           "\n";
+}
+
+}  // namespace tavro::cli
