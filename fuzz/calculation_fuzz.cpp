@@ -1,11 +1,14 @@
 // The whole calculation from arbitrary screen texts (see fuzz_entries.h for the fields), run
 // on a state that a seven-story calculation filled before, like a second calculation in a run;
-// then sections picked afterwards with their re-check, and the result sheet in Shift-JIS.
+// then sections picked afterwards with their re-check, the record of the calculation, and the
+// result sheet in Shift-JIS.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "bench/seven_stories.h"
 #include "engine/calculation.h"
+#include "engine/calculation_record.h"
 #include "fuzz/fuzz_entries.h"
 #include "fuzz/require.h"
 #include "fuzz/state_invariants.h"
@@ -57,6 +60,32 @@ void RequireSheet(DesignState& state)
     Require(bytes.empty(), "nothing follows the last line");
 }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The record of the checked state holds the state's shears, design moments, check values and
+// strength ratios bit for bit, whatever the entries and the rows picked.
+void RequireRecord(const DesignState& state)
+{
+    const CalculationRecord record = RecordCalculation(state, {});
+    const int n = state.storyCount;
+    Require(record.levels.size() == static_cast<std::size_t>(n) && record.stories.size() == record.levels.size() &&
+                record.joints.size() == static_cast<std::size_t>(n - 1),
+            "the record has a level and a story per story and a joint per floor");
+    for (int k = 1; k <= n; ++k) {
+        const StoryRecord& story = record.stories[static_cast<std::size_t>(k - 1)];
+        Require(SameBits(record.levels[static_cast<std::size_t>(k - 1)].storyShear, state.storyShears[k]) &&
+                    SameBits(story.columnDesignMoment, state.columnDesignMoments[k]) &&
+                    SameBits(story.driftInverse, state.storyDriftInverse[k]) &&
+                    SameBits(story.stiffnessRatio, state.stiffnessRatio[k]),
+                "the record holds the state's shears, design moments, drifts and stiffness ratios");
+        if (k < n) {
+            Require(SameBits(record.joints[static_cast<std::size_t>(k - 1)].strengthRatio,
+                             state.columnGirderStrengthRatio[k]),
+                    "the record holds the state's strength ratios");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -88,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckSections(state);
         RequireKeptAboveStoryCount(calculated, state);
     }
+    RequireRecord(state);
     RequireSheet(state);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/load_tables.h"
@@ -60,7 +61,8 @@ TEST(HelpPages, EveryQuotedListTextIsOneOfTheListsAndShowsWithItsBlanks)
     // List texts are marked <span class="item"> in the pages; each must be a list text.
     const std::regex item(R"re(<span class="item">([^<]*)</span>)re");
     const char* pages[] = {"/index.html",   "/start.html",  "/scale_input.html", "/load_input.html", "/calculation.html",
-                           "/sections.html", "/result.html", "/sheet.html",       "/calculator.html", "/rules.html"};
+                           "/sections.html", "/result.html", "/sheet.html",       "/calculator.html", "/rules.html",
+                           "/worked_example.html"};
     for (const char* page : pages) {
         const std::string html = Page(file, page);
         EXPECT_FALSE(html.empty()) << page << " is not in the help file";
@@ -103,40 +105,47 @@ std::string Number(double value)
     return text;
 }
 
-TEST(HelpPages, TheSectionTableAgreesWithTheCatalogue)
+// Text that a regular expression matches literally.
+std::string Literal(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        if (std::string_view(".()[]{}*+?^$|\\").find(c) != std::string_view::npos) escaped.push_back('\\');
+        escaped.push_back(c);
+    }
+    return escaped;
+}
+
+TEST(HelpPages, TheSectionTableAgreesWithTheCatalogueRowByRowNumber)
 {
     ChmFile file;
     ASSERT_TRUE(file.Open(kHelpFile)) << kHelpFile;
     const std::string html = Page(file, "/sections.html");
     ASSERT_FALSE(html.empty());
-    // One row of the help's table for each real section: the cells the program uses, and
-    // any text in the two girder cells it does not (Zx and the ratio, for comparison).
-    const auto row = [](std::initializer_list<std::string> cells) {
-        std::string text = "<tr>";
-        for (const std::string& cell : cells) text += "<td>" + cell + "</td>";
-        return text + "</tr>";
-    };
+    // One row of the help's table for each catalogue row, "(...以下)" and "(...以上)" included,
+    // numbered as the calculator's input numbers them: the cells the program uses, and any
+    // text in the two girder cells it does not (Zx and the ratio, for comparison).
     const std::string any = "[^<]*";
+    const auto row = [&any](std::initializer_list<std::string> cells) {
+        std::string pattern = "<tr>";
+        for (const std::string& cell : cells) pattern += "<td>" + (cell == any ? cell : Literal(cell)) + "</td>";
+        return pattern + "</tr>";
+    };
     std::vector<std::string> expected;
     const auto girders = GirderCatalogue();
-    for (std::size_t r = 1; r + 1 < girders.size(); ++r) {
+    for (std::size_t r = 0; r < girders.size(); ++r) {
         const GirderRow& g = girders[r];
-        expected.push_back(row({Trimmed(g.name), Number(g.modulus), any, any, Number(g.inertia), Number(g.radiusY),
-                                Number(g.plasticModulus)}));
+        expected.push_back(row({std::to_string(r + 1), Trimmed(g.name), Number(g.modulus), any, any,
+                                Number(g.inertia), Number(g.radiusY), Number(g.plasticModulus)}));
     }
     const auto columns = ColumnCatalogue();
-    for (std::size_t r = 1; r + 1 < columns.size(); ++r) {
+    for (std::size_t r = 0; r < columns.size(); ++r) {
         const ColumnRow& c = columns[r];
-        expected.push_back(
-            row({Trimmed(c.name), Number(c.modulus), Number(c.inertia), Number(c.plasticModulus), Number(c.area)}));
+        expected.push_back(row({std::to_string(r + 1), Trimmed(c.name), Number(c.modulus), Number(c.inertia),
+                                Number(c.plasticModulus), Number(c.area)}));
     }
-    for (const std::string& row : expected) {
-        std::string pattern = row;
-        // The designations hold "." and "x" only; escape the dot for the pattern.
-        for (std::size_t at = pattern.find('.'); at != std::string::npos; at = pattern.find('.', at + 2)) {
-            pattern.insert(at, "\\");
-        }
-        EXPECT_TRUE(std::regex_search(html, std::regex(pattern))) << "no row " << row;
+    for (const std::string& pattern : expected) {
+        EXPECT_TRUE(std::regex_search(html, std::regex(pattern))) << "no row " << pattern;
     }
 }
 
