@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "cli/bounded_json.h"
-#include "cli/read_limited_file.h"
+#include "building_file/bounded_json.h"
+#include "building_file/read_limited_file.h"
 #include "cli_test_support.h"
 
 namespace tavro {

@@ -1,12 +1,12 @@
 // The parser's events built into a document with one frame per open array or object, so
 // neither reading nor the faults' paths recurse; every fault stops the parser at once.
-#include "cli/bounded_json.h"
+#include "building_file/bounded_json.h"
 
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "cli/json_document.h"
+#include "building_file/json_document.h"
 
 namespace tavro {
 namespace {
@@ -177,7 +177,7 @@ private:
     {
         std::string path;
         for (const Frame& f : frames_) {
-            path = f.container->is_array() ? cli::ElementPath(path, f.index) : cli::MemberPath(path, f.key);
+            path = f.container->is_array() ? ElementPath(path, f.index) : MemberPath(path, f.key);
         }
         return path;
     }

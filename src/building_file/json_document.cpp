@@ -1,9 +1,9 @@
 // JSON syntax layer of the input: faults of the bounded reading located and worded.
-#include "cli/json_document.h"
+#include "building_file/json_document.h"
 
-#include "cli/bounded_json.h"
+#include "building_file/bounded_json.h"
 
-namespace tavro::cli {
+namespace tavro {
 namespace {
 
 // Line and column (in characters, both from 1) of the byte at offset `byte` (1-based) of text.
@@ -83,4 +83,4 @@ JsonDocument ReadJsonDocument(std::string_view text)
     return doc;
 }
 
-}  // namespace tavro::cli
+}  // namespace tavro

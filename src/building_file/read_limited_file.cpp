@@ -1,5 +1,5 @@
 // Size-limited whole-file reading on POSIX descriptors.
-#include "cli/read_limited_file.h"
+#include "building_file/read_limited_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,12 +1,11 @@
 // Whole-input reading within the size limit, with the system's reason on failure.
-#include "cli/input_text.h"
+#include "building_file/input_text.h"
 
 #include <unistd.h>
 
-#include "cli/calc_options.h"
-#include "cli/read_limited_file.h"
+#include "building_file/read_limited_file.h"
 
-namespace tavro::cli {
+namespace tavro {
 
 InputText ReadInputText(const std::string& path)
 {
@@ -26,4 +25,4 @@ std::string InputFaultText(std::string_view name, const InputText& input)
     return "cannot read '" + std::string(name) + "': " + input.reason;
 }
 
-}  // namespace tavro::cli
+}  // namespace tavro

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::cli {
+namespace tavro {
+
+// The input name that stands for standard input.
+inline constexpr std::string_view kStdinName = "-";
 
 // A building file is a few KB.
 inline constexpr std::uint64_t kMaxInputBytes = 1024 * 1024;
@@ -14,8 +17,8 @@ inline constexpr std::uint64_t kMaxInputBytes = 1024 * 1024;
 struct InputText {
     bool ok = false;
     std::string text;
-    std::string reason;      // the system's reason, or that the input is too large, when not ok
-    bool tooLarge = false;   // more than kMaxInputBytes
+    std::string reason;     // the system's reason, or that the input is too large, when not ok
+    bool tooLarge = false;  // more than kMaxInputBytes
 };
 
 // path "-" reads standard input.
@@ -25,4 +28,4 @@ InputText ReadInputText(const std::string& path);
 // "cannot read 'NAME': reason" or "NAME: ファイルが大きすぎます (...)".
 std::string InputFaultText(std::string_view name, const InputText& input);
 
-}  // namespace tavro::cli
+}  // namespace tavro
