@@ -1,9 +1,9 @@
 // The printing module's document function: the calculation document drawn into a PDF in
 // memory by the painter the print preview and the printers use.
-#include <QGuiApplication>
 #include <memory>
 #include <string_view>
 
+#include "printing_module/calculator_session.h"
 #include "sheet_render/document_painter.h"
 #include "sheet_render/document_pdf_job.h"
 
@@ -17,19 +17,7 @@ extern "C" __attribute__((visibility("default"))) void tavro_print_document_pdf(
             out->failure = "nothing to print";
             return;
         }
-        // The calculator's standard error carries its own messages only, not Qt's notes.
-        struct QuietQt {
-            QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-            ~QuietQt() { qInstallMessageHandler(previous); }
-        } quiet;
-        std::unique_ptr<QGuiApplication> application;
-        if (QCoreApplication::instance() == nullptr) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "tavro_k9_calc";
-            static char* argv[] = {name, nullptr};
-            application = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        const tavro::CalculatorSession session;
         QString failure;
         int pages = 0;
         const QByteArray pdf = tavro::CalculationDocumentPdf(*job->document, job->face, &failure, &pages);
