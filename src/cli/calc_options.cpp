@@ -41,6 +41,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     bool haveInput = false;
     bool optionsEnded = false;
     bool faceGiven = false;
+    bool unitsGiven = false;
     auto fail = [&options](std::string message) {
         options.action = CalcAction::UsageError;
         options.error = std::move(message);
@@ -116,6 +117,18 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             const auto path = ValueOf(args, i, "--pdf");
             if (!path) return fail("option '--pdf' needs a file name");
             options.pdfPath = std::string(*path);
+        } else if (Names(arg, "--document")) {
+            const auto path = ValueOf(args, i, "--document");
+            if (!path) return fail("option '--document' needs a file name");
+            options.documentPath = std::string(*path);
+        } else if (Names(arg, "--units")) {
+            const auto units = ValueOf(args, i, "--units");
+            if (!units) return fail("option '--units' needs t or si");
+            if (*units != "t" && *units != "si") {
+                return fail("option '--units' must be t or si, got '" + std::string(*units) + "'");
+            }
+            unitsGiven = true;
+            options.siUnits = *units == "si";
         } else if (Names(arg, "--face")) {
             const auto face = ValueOf(args, i, "--face");
             if (!face) return fail("option '--face' needs gothic or mincho");
@@ -130,7 +143,11 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     }
     if (options.outputPath && options.outputPath->empty()) return fail("option '--output' needs a file name");
     if (options.pdfPath && options.pdfPath->empty()) return fail("option '--pdf' needs a file name");
-    if (faceGiven && !options.pdfPath) return fail("option '--face' goes with '--pdf'");
+    if (options.documentPath && options.documentPath->empty()) return fail("option '--document' needs a file name");
+    if (faceGiven && !options.pdfPath && !options.documentPath) {
+        return fail("option '--face' goes with '--pdf' or '--document'");
+    }
+    if (unitsGiven && !options.documentPath) return fail("option '--units' goes with '--document'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
     const bool several = options.inputPaths.size() > 1;
     if (several && !options.summary && !options.csv) {
@@ -144,8 +161,9 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     if (options.trace && (several || !options.vary.empty())) {
         return fail("--trace takes one building: not with several inputs or --vary");
     }
-    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath)) {
-        return fail("--json, --output and --pdf take one building: not with several inputs, --vary or --csv");
+    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath ||
+                                                               options.documentPath)) {
+        return fail("--json, --output, --pdf and --document take one building: not with several inputs, --vary or --csv");
     }
     return options;
 }
@@ -165,6 +183,8 @@ std::string UsageLine()
 {
     return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [LIMITS] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
+           "       tavro_k9_calc --document FILE [--units t|si] [--face gothic|mincho] [--optimise] [LIMITS]\n"
+           "                     INPUT.json\n"
            "       tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json\n"
            "       tavro_k9_calc --summary|--csv [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n"
@@ -210,7 +230,10 @@ std::string HelpText()
            "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
            "  --output FILE   write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
-           "  --face FACE     its typeface: gothic (default) or mincho\n"
+           "  --document FILE write the calculation document (A4, Japanese) to FILE as PDF: every\n"
+           "                  step from the loads to the judgement, tables, formulas and figures\n"
+           "  --units UNITS   its units: t (default: t, t·m, t/m2) or si (kN, kN·m, kN/m2, N/mm2)\n"
+           "  --face FACE     the typeface of the PDFs: gothic (default) or mincho\n"
            "  --help          print this help\n"
            "  --version       print the version\n"
            "\n"
@@ -232,6 +255,10 @@ std::string HelpText()
            "  minRank             \"FA\", \"FB\" or \"FC\": the least width-thickness rank (--min-rank)\n"
            "  columnTiers         integer 1..7: stories per column tier (--column-tiers)\n"
            "\n"
+           "An input (standard input too) is at most 1 MB, with arrays and objects nested at most\n"
+           "64 levels deep; text that is not UTF-8, a NUL byte or a key given twice in one object\n"
+           "is refused.\n"
+           "\n"
            "Every member is judged too: its capacity (the modulus its design moment requires over its\n"
            "section's, at most 1.0), the column's stress ratios, the girder's deflection and, with a\n"
            "minimum rank, the width-thickness rank.\n"
@@ -249,5 +276,7 @@ std::string HelpText()
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " TAVRO_VERSION_TEXT "\n"; }
+
+std::string VersionNumber() { return TAVRO_VERSION_TEXT; }
 
 }  // namespace tavro::cli

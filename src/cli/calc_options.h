@@ -1,8 +1,10 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
-// [--targets LIST] [--min-rank R] [--column-tiers K] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
-// tavro_k9_calc --trace [--optimise] [--targets LIST] [--column-tiers K] INPUT.json,
-// tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
-// INPUT.json..., tavro_k9_calc --help | --version.
+// [LIMITS] [--output FILE] [--pdf FILE] [--document FILE [--units t|si]]
+// [--face gothic|mincho] INPUT.json,
+// tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json,
+// tavro_k9_calc --summary|--csv [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]...
+// INPUT.json..., tavro_k9_calc --help | --version; LIMITS: [--targets LIST]
+// [--min-rank FA|FB|FC] [--column-tiers K].
 #pragma once
 
 #include <optional>
@@ -40,7 +42,9 @@ struct CalcOptions {
     std::optional<int> columnTiers;  // --column-tiers K (1..7): the optimiser's column tiers
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
-    bool gothic = true;                  // its face: --face gothic (default) or mincho
+    std::optional<std::string> documentPath;  // the calculation document as a PDF file
+    bool siUnits = false;                      // its units: --units t (default) or si
+    bool gothic = true;                  // the face of both: --face gothic (default) or mincho
     bool csv = false;                     // CSV rows per building and story in place of the summary
     std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
     std::string inputPath;                // "-" = standard input; the first of inputPaths
@@ -59,5 +63,6 @@ int ColumnTiersOf(const CalcOptions& options, int fromFile);
 std::string UsageLine();  // "usage: ..." lines, LF-terminated
 std::string HelpText();   // usage, options and input keys
 std::string VersionText();  // "tavro_k9_calc 4.01\n"
+std::string VersionNumber();  // "4.01"
 
 }  // namespace tavro::cli
