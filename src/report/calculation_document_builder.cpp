@@ -169,10 +169,10 @@ void WriteSteel(Writer& w, const CalculationRecord& r)
     table.header = {"階", "柱", "梁", w.U("鋼材量", Quantity::Mass)};
     table.widths = {1, 3, 3, 1.6};
     table.leftAligned = {true, true, true, false};
-    for (const StoryRecord& s : r.stories) {
-        table.rows.push_back({T(DocumentStoryLabel(s.story)), T(s.column.designation),
-                              T(DocumentLevelLabel(s.story, n) + " " + s.girder.designation),
-                              w.C(s.steelMassKg, Quantity::Mass)});
+    for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
+        table.rows.push_back({T(DocumentStoryLabel(s->story)), T(s->column.designation),
+                              T(DocumentLevelLabel(s->story, n) + " " + s->girder.designation),
+                              w.C(s->steelMassKg, Quantity::Mass)});
     }
     table.rows.push_back({T("合計"), T(""), T(""), w.C(r.judgement.steelMassKg, Quantity::Mass)});
     w.Add(std::move(table));
@@ -219,6 +219,7 @@ CalculationDocument BuildCalculationDocument(const CalculationRecord& record, co
     document::WriteSections(w, record);
     w.Heading(1, kChapters[5]);
     document::WriteChecks(w, record);
+    document::WriteMemberChecks(w, record);
     WriteSteel(w, record);
     return doc;
 }
