@@ -150,9 +150,11 @@ public:
                 continue;
             }
             double need = before + Height(block);
-            // A heading stays with the first part of what follows it.
-            if (std::holds_alternative<DocHeading>(block) && i + 1 < blocks.size()) {
-                need += After(block) + Before(blocks[i + 1]) + FirstPartHeight(blocks[i + 1]);
+            // A heading stays with the headings under it and the first part of what follows them.
+            for (std::size_t j = i; std::holds_alternative<DocHeading>(blocks[j]) && j + 1 < blocks.size(); ++j) {
+                const bool last = !std::holds_alternative<DocHeading>(blocks[j + 1]);
+                need += After(blocks[j]) + Before(blocks[j + 1]) +
+                        (last ? FirstPartHeight(blocks[j + 1]) : Height(blocks[j + 1]));
             }
             if (y + need > height_ && y > 0) newPage();
             y += y > 0 ? Before(block) : 0;
