@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/design_limits.h"
 #include "model/design_state.h"
 #include "platform/platform.h"
 #include "ui/building_files.h"
@@ -32,6 +33,8 @@ struct AppContext {
     std::function<void()> quit;                       // leaves the event loop; the program sets it
     bool programEnded = false;
     std::optional<OpenedBuilding> openedBuilding;     // a building file the screens have yet to show
+    DesignTargets targets;  // the limits the result screen judges and optimises by (a file's when opened)
+    int columnTiers = 1;    // the optimiser's column tiers, 1..7
 };
 
 }  // namespace tavro

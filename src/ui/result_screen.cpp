@@ -17,6 +17,7 @@
 #include "ui/app_context.h"
 #include "ui/building_files.h"
 #include "ui/fault_rule.h"
+#include "ui/limits_screen.h"
 #include "ui/printer_screen.h"
 #include "ui/reference_format.h"
 #include "ui/result_screen_values.h"
@@ -93,7 +94,10 @@ public:
         OnClick(kEditReportCommand, [this] { EditExportedReport(*this); });
         OnClick(kSaveInputCommand, [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
+        // The dialog's "Ｏ Ｋ" brings this screen back, which judges everything again.
+        OnClick(kLimitsCommand, [this] { this->context().screens.ShowModal(kLimitsScreen); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
+        if (auto* girder = Control<QComboBox>(Name("Combo1", 1))) selectorInk_ = girder->palette().color(QPalette::ButtonText);
     }
 
     void OnActivate() override
@@ -175,6 +179,7 @@ private:
             });
         }
         MarkMissedLimits();
+        MarkMembers();
         ShowSteelMass();
     }
 
@@ -182,7 +187,7 @@ private:
     void MarkMissedLimits()
     {
         const DesignState& st = context().state;
-        const DesignJudgement judged = JudgeDesign(st, targets_);
+        const DesignJudgement judged = JudgeDesign(st, context().targets);
         for (int s = 1; s <= std::min<int>(st.storyCount, kMaxStories); ++s) {
             const StoryJudgement& story = judged.stories[static_cast<std::size_t>(s)];
             for (const DesignLimit& limit : kDesignLimits) {
@@ -218,6 +223,38 @@ private:
         box.setFont(font);
     }
 
+    // Every selector whose chosen section fails a member check (capacity, column stress,
+    // girder deflection, rank) in red, with the reason when pointed at; the rest plain. The
+    // checks need only the chosen row and the design moments, so they follow each choice.
+    void MarkMembers()
+    {
+        const DesignState& st = context().state;
+        const int n = std::clamp<int>(st.storyCount, 0, kMaxStories);
+        for (int item = 1; item <= 7; ++item) {
+            const int s = StoryOfSelectorItem(item);
+            RunSteps({
+                [&] { MarkSelector(Name("Combo1", item), s <= n ? GirderVerdict(st, context().targets, s) : Plain()); },
+                [&] { MarkSelector(Name("Combo2", item), s <= n ? ColumnVerdict(st, context().targets, s) : Plain()); },
+            });
+        }
+    }
+
+    static MemberVerdict Plain() { return {.ok = true, .reason = {}}; }
+
+    // Red and bold like the values that miss their limits; the box keeps its colour.
+    void MarkSelector(const QString& name, const MemberVerdict& verdict)
+    {
+        auto& combo = Need<QComboBox>(name);
+        QPalette palette = combo.palette();
+        const QColor ink = verdict.ok ? selectorInk_ : kMissedLimitInk;
+        palette.setColor(QPalette::ButtonText, ink);  // the shown entry; the open list stays plain
+        combo.setPalette(palette);
+        QFont font = combo.font();
+        font.setBold(!verdict.ok);
+        combo.setFont(font);
+        combo.setToolTip(verdict.ok ? QString() : QString::fromStdString(verdict.reason));
+    }
+
     // The steel of one bay for the rows now chosen.
     void ShowSteelMass()
     {
@@ -233,7 +270,7 @@ private:
     {
         DesignState& st = context().state;
         OptimiseOutcome optimum;
-        RunStep([&] { optimum = OptimiseSections(st, targets_); });
+        RunStep([&] { optimum = OptimiseSections(st, context().targets, context().columnTiers); });
         if (!optimum.found) {
             ShowMessage(kOptimiseCaption, QString::fromStdString(optimum.reason), MessageIcon::Exclamation);
             return;
@@ -267,6 +304,7 @@ private:
             const int row = FindGirderRow(st, Need<QComboBox>(Name("Combo1", item)).currentText().toStdString());
             if (row != 0) Entry(st.girderSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
         });
+        MarkMembers();
         ShowSteelMass();
     }
 
@@ -277,6 +315,7 @@ private:
             const int row = FindColumnRow(st, Need<QComboBox>(Name("Combo2", item)).currentText().toStdString());
             if (row != 0) Entry(st.columnSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
         });
+        MarkMembers();
         ShowSteelMass();
     }
 
@@ -307,8 +346,8 @@ private:
                   [&] { ctx.screens.ShowModal(screens::kStart); }});
     }
 
-    const DesignTargets targets_;  // the limits at their defaults
     QColor valueInk_{0, 0, 0};     // the value boxes' own text colour
+    QColor selectorInk_{0, 0, 0};  // the selectors' own text colour
 };
 
 }  // namespace
