@@ -41,6 +41,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     bool haveInput = false;
     bool optionsEnded = false;
     bool faceGiven = false;
+    bool unitsGiven = false;
     auto fail = [&options](std::string message) {
         options.action = CalcAction::UsageError;
         options.error = std::move(message);
@@ -89,6 +90,16 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             if (!list) return fail("option '--targets' needs a list (e.g. " + DefaultTargetsText() + ")");
             std::string error;
             if (!ParseTargets(*list, options.targets, error)) return fail(error);
+            options.targetLists.emplace_back(*list);
+        } else if (Names(arg, "--min-rank")) {
+            const auto value = ValueOf(args, i, "--min-rank");
+            if (!value) return fail("option '--min-rank' needs FA, FB or FC");
+            const auto rank = ParseRank(*value);
+            if (!rank || *rank == WidthThicknessRank::FD) {
+                return fail("option '--min-rank' must be FA, FB or FC, got '" + std::string(*value) + "'");
+            }
+            options.minRank = rank;
+            options.targets.minRank = rank;
         } else if (Names(arg, "--column-tiers")) {
             const auto value = ValueOf(args, i, "--column-tiers");
             if (!value) return fail("option '--column-tiers' needs K, an integer from 1 to 7");
@@ -106,6 +117,18 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             const auto path = ValueOf(args, i, "--pdf");
             if (!path) return fail("option '--pdf' needs a file name");
             options.pdfPath = std::string(*path);
+        } else if (Names(arg, "--document")) {
+            const auto path = ValueOf(args, i, "--document");
+            if (!path) return fail("option '--document' needs a file name");
+            options.documentPath = std::string(*path);
+        } else if (Names(arg, "--units")) {
+            const auto units = ValueOf(args, i, "--units");
+            if (!units) return fail("option '--units' needs t or si");
+            if (*units != "t" && *units != "si") {
+                return fail("option '--units' must be t or si, got '" + std::string(*units) + "'");
+            }
+            unitsGiven = true;
+            options.siUnits = *units == "si";
         } else if (Names(arg, "--face")) {
             const auto face = ValueOf(args, i, "--face");
             if (!face) return fail("option '--face' needs gothic or mincho");
@@ -120,7 +143,11 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     }
     if (options.outputPath && options.outputPath->empty()) return fail("option '--output' needs a file name");
     if (options.pdfPath && options.pdfPath->empty()) return fail("option '--pdf' needs a file name");
-    if (faceGiven && !options.pdfPath) return fail("option '--face' goes with '--pdf'");
+    if (options.documentPath && options.documentPath->empty()) return fail("option '--document' needs a file name");
+    if (faceGiven && !options.pdfPath && !options.documentPath) {
+        return fail("option '--face' goes with '--pdf' or '--document'");
+    }
+    if (unitsGiven && !options.documentPath) return fail("option '--units' goes with '--document'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
     const bool several = options.inputPaths.size() > 1;
     if (several && !options.summary && !options.csv) {
@@ -134,21 +161,34 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     if (options.trace && (several || !options.vary.empty())) {
         return fail("--trace takes one building: not with several inputs or --vary");
     }
-    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath)) {
-        return fail("--json, --output and --pdf take one building: not with several inputs, --vary or --csv");
+    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath ||
+                                                               options.documentPath)) {
+        return fail("--json, --output, --pdf and --document take one building: not with several inputs, --vary or --csv");
     }
     return options;
 }
 
+DesignTargets TargetsOf(const CalcOptions& options, const DesignTargets& fromFile)
+{
+    DesignTargets targets = fromFile;
+    std::string error;
+    for (const std::string& list : options.targetLists) ParseTargets(list, targets, error);  // checked when parsed
+    if (options.minRank) targets.minRank = options.minRank;
+    return targets;
+}
+
+int ColumnTiersOf(const CalcOptions& options, int fromFile) { return options.columnTiers.value_or(fromFile); }
+
 std::string UsageLine()
 {
-    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--column-tiers K]\n"
-           "                     [--output FILE] INPUT.json\n"
+    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [LIMITS] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
-           "       tavro_k9_calc --trace [--optimise] [--targets LIST] [--column-tiers K] INPUT.json\n"
-           "       tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--column-tiers K]\n"
-           "                     [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
-           "       tavro_k9_calc --help | --version\n";
+           "       tavro_k9_calc --document FILE [--units t|si] [--face gothic|mincho] [--optimise] [LIMITS]\n"
+           "                     INPUT.json\n"
+           "       tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json\n"
+           "       tavro_k9_calc --summary|--csv [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
+           "       tavro_k9_calc --help | --version\n"
+           "LIMITS: [--targets LIST] [--min-rank FA|FB|FC] [--column-tiers K]\n";
 }
 
 std::string HelpText()
@@ -174,7 +214,10 @@ std::string HelpText()
            "                  catalogue rows that meet every limit, checked again; rows given in the\n"
            "                  input are not used; exit 3 when no rows meet the limits\n"
            "  --targets LIST  the limits, any of " + DefaultTargetsText() + " (the defaults):\n"
-           "                  drift 1/x or less, stiffness ratio and strength ratio at least\n"
+           "                  drift 1/x or less, stiffness ratio and strength ratio at least, girder\n"
+           "                  deflection L/x or less; over the input's \"targets\" key by key\n"
+           "  --min-rank R    judge the width-thickness rank of every member: at least R (FA, FB or\n"
+           "                  FC); without it the ranks are shown and not judged\n"
            "  --column-tiers K\n"
            "                  with --optimise: columns in tiers of K stories (1..7, default 1) counted\n"
            "                  from story 1; a column changes only at the first story of a tier\n"
@@ -187,7 +230,10 @@ std::string HelpText()
            "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
            "  --output FILE   write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
-           "  --face FACE     its typeface: gothic (default) or mincho\n"
+           "  --document FILE write the calculation document (A4, Japanese) to FILE as PDF: every\n"
+           "                  step from the loads to the judgement, tables, formulas and figures\n"
+           "  --units UNITS   its units: t (default: t, t·m, t/m2) or si (kN, kN·m, kN/m2, N/mm2)\n"
+           "  --face FACE     the typeface of the PDFs: gothic (default) or mincho\n"
            "  --help          print this help\n"
            "  --version       print the version\n"
            "\n"
@@ -204,10 +250,23 @@ std::string HelpText()
            "  floors              storyCount-1 such objects, the floor on top of story 1 first\n"
            "  girderSections      storyCount catalogue rows 1..42, story 1 first, checked again\n"
            "  columnSections      storyCount catalogue rows 1..42, likewise\n"
+           "  targets             {\"drift\", \"stiffness\", \"strength\", \"deflection\"}: any of the limits\n"
+           "                      (as --targets, which overrides them)\n"
+           "  minRank             \"FA\", \"FB\" or \"FC\": the least width-thickness rank (--min-rank)\n"
+           "  columnTiers         integer 1..7: stories per column tier (--column-tiers)\n"
            "\n"
-           "The optimiser keeps every member at least the row the initial selection picks, never puts\n"
-           "a column on a narrower one (outer size) or on an earlier catalogue row, and changes\n"
-           "columns only at the first story of each tier; it minimises the steel mass of one bay.\n"
+           "An input (standard input too) is at most 1 MB, with arrays and objects nested at most\n"
+           "64 levels deep; text that is not UTF-8, a NUL byte or a key given twice in one object\n"
+           "is refused.\n"
+           "\n"
+           "Every member is judged too: its capacity (the modulus its design moment requires over its\n"
+           "section's, at most 1.0), the column's stress ratios, the girder's deflection and, with a\n"
+           "minimum rank, the width-thickness rank.\n"
+           "\n"
+           "The optimiser keeps every member at least the row the initial selection picks and within\n"
+           "its own checks, never puts a column on a narrower one (outer size) or on an earlier\n"
+           "catalogue row, and changes columns only at the first story of each tier; it minimises\n"
+           "the steel mass of one bay.\n"
            "\n"
            "With --summary or --csv several INPUT files may be given: one summary (or set of rows)\n"
            "per building and point of the --vary grid.\n"
@@ -217,5 +276,7 @@ std::string HelpText()
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " TAVRO_VERSION_TEXT "\n"; }
+
+std::string VersionNumber() { return TAVRO_VERSION_TEXT; }
 
 }  // namespace tavro::cli

@@ -1,8 +1,10 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
-// [--targets LIST] [--column-tiers K] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
-// tavro_k9_calc --trace [--optimise] [--targets LIST] [--column-tiers K] INPUT.json,
-// tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
-// INPUT.json..., tavro_k9_calc --help | --version.
+// [LIMITS] [--output FILE] [--pdf FILE] [--document FILE [--units t|si]]
+// [--face gothic|mincho] INPUT.json,
+// tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json,
+// tavro_k9_calc --summary|--csv [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]...
+// INPUT.json..., tavro_k9_calc --help | --version; LIMITS: [--targets LIST]
+// [--min-rank FA|FB|FC] [--column-tiers K].
 #pragma once
 
 #include <optional>
@@ -14,6 +16,7 @@
 
 #include "cli/vary_option.h"
 #include "engine/design_judgement.h"
+#include "engine/member_checks.h"
 
 namespace tavro::cli {
 
@@ -33,11 +36,15 @@ struct CalcOptions {
     bool optimise = false;  // replace the rows by the lightest that meet the targets
     bool summary = false;   // the summary table (or JSON) in place of the sheet (or state)
     bool trace = false;     // the record of the calculation as JSON in place of the sheet
-    DesignTargets targets;  // limits of the judgement and the optimiser
+    DesignTargets targets;  // limits of the judgement and the optimiser: the defaults and --targets
+    std::vector<std::string> targetLists;  // each --targets LIST as given, to apply over a file's
+    std::optional<WidthThicknessRank> minRank;  // --min-rank FA|FB|FC
     std::optional<int> columnTiers;  // --column-tiers K (1..7): the optimiser's column tiers
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
-    bool gothic = true;                  // its face: --face gothic (default) or mincho
+    std::optional<std::string> documentPath;  // the calculation document as a PDF file
+    bool siUnits = false;                      // its units: --units t (default) or si
+    bool gothic = true;                  // the face of both: --face gothic (default) or mincho
     bool csv = false;                     // CSV rows per building and story in place of the summary
     std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
     std::string inputPath;                // "-" = standard input; the first of inputPaths
@@ -48,8 +55,14 @@ struct CalcOptions {
 // args without the program name.
 CalcOptions ParseCalcOptions(std::span<const std::string_view> args);
 
+// The limits and tiers of one building: its file's ("targets", "minRank", "columnTiers"), the
+// command line's over them key by key.
+DesignTargets TargetsOf(const CalcOptions& options, const DesignTargets& fromFile);
+int ColumnTiersOf(const CalcOptions& options, int fromFile);
+
 std::string UsageLine();  // "usage: ..." lines, LF-terminated
 std::string HelpText();   // usage, options and input keys
 std::string VersionText();  // "tavro_k9_calc 4.01\n"
+std::string VersionNumber();  // "4.01"
 
 }  // namespace tavro::cli

@@ -14,6 +14,7 @@
 #include "cli/batch_run.h"
 #include "cli/calc_options.h"
 #include "cli/calculate_design.h"
+#include "cli/document_pdf.h"
 #include "cli/record_json.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
@@ -21,6 +22,7 @@
 #include "cli/summary_output.h"
 #include "engine/calculation_record.h"
 #include "engine/optimise_sections.h"
+#include "report/calculation_document_builder.h"
 
 namespace tavro::cli {
 namespace {
@@ -45,14 +47,38 @@ bool WriteStdout(const std::string& text)
 }
 
 // The record of the rows in the state: the optimiser's, the input's or the first selection's.
-std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options,
+                           const DesignTargets& targets)
 {
     const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
     const RowsOrigin origin = options.optimise ? RowsOrigin::Optimiser
                               : fromInput      ? RowsOrigin::BuildingFile
                                                : RowsOrigin::InitialSelection;
-    return CalculationRecordJson(
-        RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries}));
+    return RecordCalculation(state, {.limits = targets,
+                                     .deflectionLimit = targets.deflection,
+                                     .minimumRank = targets.minRank,
+                                     .rowsOrigin = origin,
+                                     .entries = &request.entries});
+}
+
+std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options,
+                      const DesignTargets& targets)
+{
+    return CalculationRecordJson(RecordOf(request, state, options, targets));
+}
+
+// The calculation document of the rows in the state, its header naming the input file.
+CalculationDocument DocumentOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options,
+                               const DesignTargets& targets)
+{
+    const std::string& input = options.inputPath;
+    const std::size_t slash = input.rfind('/');
+    return BuildCalculationDocument(
+        RecordOf(request, state, options, targets),
+        {.units = options.siUnits ? DocumentUnits::Si : DocumentUnits::Tonne,
+         .program = "TAVRO-K9 Ver." + VersionNumber(),
+         .buildingFile = input == kStdinName ? std::string() : input.substr(slash == std::string::npos ? 0 : slash + 1),
+         .date = DocumentDateToday()});
 }
 
 int Run(const CalcOptions& options)
@@ -60,7 +86,7 @@ int Run(const CalcOptions& options)
     const std::string inputName = options.inputPath == kStdinName ? std::string("<stdin>") : options.inputPath;
     const InputText input = ReadInputText(options.inputPath);
     if (!input.ok) {
-        Complain("cannot read '" + inputName + "': " + input.reason);
+        Complain(InputFaultText(inputName, input));
         return kExitBadUsageOrInput;
     }
     const ParsedRequest parsed = ParseCalcRequest(input.text);
@@ -70,6 +96,7 @@ int Run(const CalcOptions& options)
         return kExitBadUsageOrInput;
     }
 
+    const DesignTargets targets = TargetsOf(options, parsed.request.targets);
     DesignState state;
     if (!CalculateDesign(parsed.request, state)) {
         Complain(inputName + ": storyCount: the calculation refused the story count");
@@ -80,7 +107,8 @@ int Run(const CalcOptions& options)
         if (!parsed.request.girderSections.empty() || !parsed.request.columnSections.empty()) {
             Complain(inputName + ": girderSections/columnSections are not used: --optimise chooses the rows");
         }
-        const OptimiseOutcome optimum = OptimiseSections(state, options.targets, options.columnTiers.value_or(kMinColumnTiers));
+        const OptimiseOutcome optimum =
+            OptimiseSections(state, targets, ColumnTiersOf(options, parsed.request.columnTiers));
         if (!optimum.found || !ApplyOptimum(state, optimum)) {
             Complain(inputName + ": " + optimum.reason);
             return kExitNoRowsMeetTargets;
@@ -89,10 +117,12 @@ int Run(const CalcOptions& options)
 
     // The state as calculated, before a sheet writer caps anything in it.
     const std::string json = !options.json       ? std::string()
-                             : options.summary   ? SummaryJson(state, options.targets)
+                             : options.summary   ? SummaryJson(state, targets)
                                                  : DesignStateJson(state);
-    const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
-    const std::string trace = options.trace ? TraceJson(parsed.request, state, options) : std::string();
+    const std::string summary = options.summary && !options.json ? SummaryText(state, targets) : std::string();
+    const std::string trace = options.trace ? TraceJson(parsed.request, state, options, targets) : std::string();
+    const CalculationDocument document =
+        options.documentPath ? DocumentOf(parsed.request, state, options, targets) : CalculationDocument{};
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -108,10 +138,18 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.documentPath) {
+        const SheetResult written = WriteDocumentPdf(
+            document, options.gothic ? DocumentFace::Gothic : DocumentFace::Mincho, *options.documentPath);
+        if (written.outcome == SheetOutcome::Failed) {
+            Complain("cannot write '" + *options.documentPath + "': " + written.reason);
+            return kExitOutputFailed;
+        }
+    }
     if (options.trace) return WriteStdout(trace) ? kExitOk : kExitOutputFailed;
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
     if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
-    if (options.outputPath || options.pdfPath) return kExitOk;
+    if (options.outputPath || options.pdfPath || options.documentPath) return kExitOk;
 
     std::ostringstream sheet;
     const SheetResult printed = PrintResultSheet(state, sheet);

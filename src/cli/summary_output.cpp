@@ -104,7 +104,7 @@ std::string CapacityCell(const MemberCapacity& c) { return Padded(Up(c.ratio), 6
 // The column's stress ratios, long and short term, and their mark, 16 columns.
 std::string StressCell(const ColumnStressCheck& c)
 {
-    return Padded(Up(c.ratioLong) + "/" + Up(c.ratioShort), 9) + Mark(c.ok) + "     ";
+    return Padded(Up(c.ratioLong) + "/" + Up(c.ratioShort), 10) + Mark(c.ok) + "    ";
 }
 
 // The girder's and the column's width-thickness ranks and one mark for both, 12 columns.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/design_limits.h"
+#include "engine/calculation_record.h"
 #include "model/design_state.h"
 #include "platform/platform.h"
 #include "ui/building_files.h"
@@ -33,6 +34,8 @@ struct AppContext {
     std::function<void()> quit;                       // leaves the event loop; the program sets it
     bool programEnded = false;
     std::optional<OpenedBuilding> openedBuilding;     // a building file the screens have yet to show
+    std::optional<QString> buildingFile;              // the building file last opened or saved (its path)
+    RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;  // where the rows on the result screen came from
     DesignTargets targets;  // the limits the result screen judges and optimises by (a file's when opened)
     int columnTiers = 1;    // the optimiser's column tiers, 1..7
 };

@@ -56,7 +56,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
 {
     const InputText input = ReadInputText(QFile::encodeName(path).toStdString());
     if (!input.ok) {
-        Warn(context, parent, kCannotOpen + "\ncannot read '" + path + "': " + FromUtf8(input.reason));
+        Warn(context, parent, kCannotOpen + "\n" + FromUtf8(InputFaultText(path.toStdString(), input)));
         return false;
     }
     ParsedRequest parsed = ParseCalcRequest(input.text);
@@ -67,6 +67,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
     context.targets = parsed.request.targets;
     context.columnTiers = parsed.request.columnTiers;
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
+    context.buildingFile = path;
     return true;
 }
 
@@ -95,6 +96,7 @@ std::optional<CalcRequest> TakeOpenedScale(AppContext& context)
     auto& opened = context.openedBuilding;
     if (!opened || !opened->scalePending) {
         opened.reset();
+        context.buildingFile.reset();  // the screens no longer show the file's building
         return std::nullopt;
     }
     opened->scalePending = false;
@@ -126,6 +128,7 @@ void ApplyOpenedSections(AppContext& context)
         context.state.girderSectionIndex[k] = b.girderSections[static_cast<std::size_t>(k - 1)];
         context.state.columnSectionIndex[k] = b.columnSections[static_cast<std::size_t>(k - 1)];
     }
+    context.rowsOrigin = RowsOrigin::BuildingFile;
     CheckSections(context.state);
 }
 
@@ -157,7 +160,11 @@ void SaveBuildingFile(AppContext& context, QWidget* parent)
     const std::optional<QString> path = context.platform.fileDialogs->AskSavePath(parent, suggested);
     if (!path || path->isEmpty()) return;
     const FileWriteResult written = WriteWholeFile(QFile::encodeName(*path).toStdString(), json);
-    if (!written.ok) Warn(context, parent, kCannotSave + "\n" + *path + ": " + FromUtf8(written.reason));
+    if (!written.ok) {
+        Warn(context, parent, kCannotSave + "\n" + *path + ": " + FromUtf8(written.reason));
+        return;
+    }
+    context.buildingFile = *path;
 }
 
 }  // namespace tavro

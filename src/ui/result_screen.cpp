@@ -16,6 +16,7 @@
 #include "model/section_catalogue.h"
 #include "ui/app_context.h"
 #include "ui/building_files.h"
+#include "ui/calculation_document_command.h"
 #include "ui/fault_rule.h"
 #include "ui/limits_screen.h"
 #include "ui/printer_screen.h"
@@ -96,6 +97,7 @@ public:
         OnClick(kOptimiseCommand, [this] { Optimise(); });
         // The dialog's "Ｏ Ｋ" brings this screen back, which judges everything again.
         OnClick(kLimitsCommand, [this] { this->context().screens.ShowModal(kLimitsScreen); });
+        OnClick(kDocumentCommand, [this] { OpenCalculationDocument(this->context(), this, this->context().targets); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
         if (auto* girder = Control<QComboBox>(Name("Combo1", 1))) selectorInk_ = girder->palette().color(QPalette::ButtonText);
     }
@@ -276,6 +278,7 @@ private:
             return;
         }
         RunStep([&] { ApplyOptimum(st, optimum); });
+        context().rowsOrigin = RowsOrigin::Optimiser;
         ShowResults();
     }
 
@@ -303,6 +306,7 @@ private:
             DesignState& st = context().state;
             const int row = FindGirderRow(st, Need<QComboBox>(Name("Combo1", item)).currentText().toStdString());
             if (row != 0) Entry(st.girderSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
+            if (row != 0) context().rowsOrigin = RowsOrigin::HandChange;
         });
         MarkMembers();
         ShowSteelMass();
@@ -314,6 +318,7 @@ private:
             DesignState& st = context().state;
             const int row = FindColumnRow(st, Need<QComboBox>(Name("Combo2", item)).currentText().toStdString());
             if (row != 0) Entry(st.columnSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
+            if (row != 0) context().rowsOrigin = RowsOrigin::HandChange;
         });
         MarkMembers();
         ShowSteelMass();

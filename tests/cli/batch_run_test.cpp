@@ -124,7 +124,10 @@ TEST(BatchRun, CsvHasARowPerStoryAndOneBadFileDoesNotStopTheOthers)
     EXPECT_EQ(table[0], (std::vector<std::string>{"file", "story", "girder", "column", "drift", "stiffness", "strength",
                                                   "braces", "driftOk", "stiffnessOk", "strengthOk",
                                                   "girderCapacityRatio", "girderCapacityOk", "columnCapacityRatio",
-                                                  "columnCapacityOk", "steelMassKg", "error"}));
+                                                  "columnCapacityOk", "girderDeflectionMm", "girderDeflectionSpanRatio",
+                                                  "girderDeflectionOk", "girderRank", "girderRankOk",
+                                                  "columnStressRatioLong", "columnStressRatioShort", "columnStressOk",
+                                                  "columnRank", "columnRankOk", "steelMassKg", "error"}));
     for (const auto& row : table) EXPECT_EQ(row.size(), table[0].size());
 
     // The good buildings: the same values and judgements as the single summary.
@@ -155,7 +158,13 @@ TEST(BatchRun, CsvHasARowPerStoryAndOneBadFileDoesNotStopTheOthers)
                 const std::string prefix(member);
                 EXPECT_EQ(std::stod(row[Column(table, prefix + "CapacityRatio")]), s[member]["capacityRatio"].get<double>());
                 EXPECT_EQ(row[Column(table, prefix + "CapacityOk")], s[member]["capacityOk"].get<bool>() ? "OK" : "NG");
+                EXPECT_EQ(row[Column(table, prefix + "Rank")], s[member]["rank"]);
+                EXPECT_EQ(row[Column(table, prefix + "RankOk")], s[member]["rankOk"].get<bool>() ? "OK" : "NG");
             }
+            EXPECT_EQ(std::stod(row[Column(table, "girderDeflectionSpanRatio")]), s["girder"]["deflectionSpanRatio"].get<double>());
+            EXPECT_EQ(row[Column(table, "girderDeflectionOk")], s["girder"]["deflectionOk"].get<bool>() ? "OK" : "NG");
+            EXPECT_EQ(std::stod(row[Column(table, "columnStressRatioShort")]), s["column"]["stressRatioShort"].get<double>());
+            EXPECT_EQ(row[Column(table, "columnStressOk")], s["column"]["stressOk"].get<bool>() ? "OK" : "NG");
             EXPECT_EQ(std::stod(row[Column(table, "steelMassKg")]), s["steelMassKg"].get<double>());
             EXPECT_EQ(row[error], "");
         }

@@ -107,7 +107,7 @@ TEST(OptimiseRun, BadTargetsExitTwoNamingTheKeyOrValue)
     const ProcessResult subset = RunProcess(kCalc, {"--summary", "--json", "--targets=drift=150", Example("four-story-office")});
     ASSERT_EQ(subset.exitCode, 0) << subset.err;
     const auto limits = nlohmann::json::parse(subset.out)["limits"];
-    EXPECT_EQ(limits, nlohmann::json::parse(R"({"drift": 150, "stiffness": 0.6, "strength": 1.5})"));
+    EXPECT_EQ(limits, nlohmann::json::parse(R"({"drift": 150, "stiffness": 0.6, "strength": 1.5, "deflection": 300, "minRank": null})"));
 }
 
 TEST(OptimiseRun, SummaryJudgesEveryValue)
@@ -134,8 +134,8 @@ TEST(OptimiseRun, SummaryJudgesEveryValue)
 
     const ProcessResult table = RunProcess(kCalc, {"--summary", Example("four-story-office")});
     ASSERT_EQ(table.exitCode, 0) << table.err;
-    EXPECT_TRUE(Contains(table.out, " 1  H-500x200x10x16   ﾛ-250x250x12      1/186  NG   0.78  OK   0.45  NG    0.96  OK    "
-                                    "0.86  OK    0ヶ所\n"))
+    EXPECT_TRUE(Contains(table.out, " 1  H-500x200x10x16   ﾛ-250x250x12      1/186  NG   0.78  OK   0.45  NG    0.97  OK    "
+                                    "L/2157 OK   0.87  OK    0.96/1.30 NG    FA/FA OK    0ヶ所\n"))
         << table.out;
     EXPECT_TRUE(Contains(table.out, "判定 NG")) << table.out;
 }
@@ -196,8 +196,87 @@ TEST(OptimiseRun, UndersizedHandPickedSectionIsNg)
     EXPECT_TRUE(summary["stories"][3]["girder"]["capacityOk"]);
     EXPECT_FALSE(summary["allOk"]);
     const ProcessResult text = RunProcess(kCalc, {"--summary", path});
-    EXPECT_TRUE(Contains(text.out, " 4  H-606x201x12x20   ﾛ-125x125x6  ")) << text.out;
-    EXPECT_TRUE(Contains(text.out, "NG    0ヶ所\n")) << text.out;
+    EXPECT_TRUE(Contains(text.out, " 4  H-606x201x12x20   ﾛ-125x125x6       1/76   NG   0.21  NG   ---         0.27  OK    "
+                                   "L/4555 OK   4.99  NG    5.74/5.61 NG    FA/FA OK    0ヶ所\n"))
+        << text.out;
+}
+
+// The file's limits, minimum rank and tiers, with the command line's over them key by key.
+TEST(OptimiseRun, FileLimitsAndTiersWithTheCommandLineOverThem)
+{
+    auto building = nlohmann::ordered_json::parse(ReadFile(Example("four-story-office")));
+    building["targets"] = {{"drift", 250}, {"stiffness", 0.7}};
+    building["minRank"] = "FC";
+    building["columnTiers"] = 2;
+    const std::string path = test::WriteTemp("tavro_file_limits.json", building.dump());
+
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* limits;
+        bool pairedColumns;
+    } cases[] = {
+        {"the file's", {}, R"({"drift": 250, "stiffness": 0.7, "strength": 1.5, "deflection": 300, "minRank": "FC"})", true},
+        {"--targets over one key", {"--targets", "drift=150"},
+         R"({"drift": 150, "stiffness": 0.7, "strength": 1.5, "deflection": 300, "minRank": "FC"})", true},
+        {"--min-rank and --column-tiers", {"--min-rank=FA", "--column-tiers", "1", "--targets=deflection=400"},
+         R"({"drift": 250, "stiffness": 0.7, "strength": 1.5, "deflection": 400, "minRank": "FA"})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--summary", "--json", "--optimise", "--targets=strength=1.5"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(path);
+        const ProcessResult run = RunProcess(kCalc, args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto summary = nlohmann::json::parse(run.out);
+        EXPECT_EQ(summary["limits"], nlohmann::json::parse(c.limits));
+        EXPECT_TRUE(summary["allOk"]);
+        const auto& stories = summary["stories"];
+        if (c.pairedColumns) {
+            EXPECT_EQ(stories[1]["column"]["row"], stories[0]["column"]["row"]);
+            EXPECT_EQ(stories[3]["column"]["row"], stories[2]["column"]["row"]);
+        }
+    }
+    const ProcessResult badRank = RunProcess(kCalc, {"--min-rank", "FD", path});
+    EXPECT_EQ(badRank.exitCode, 2);
+    EXPECT_TRUE(Contains(badRank.err, "--min-rank")) << badRank.err;
+}
+
+// Every member's checks in the summary JSON: the first sections of the example overstress a
+// column; without a minimum rank the ranks are shown and every rankOk is true.
+TEST(OptimiseRun, SummaryJsonHoldsEveryMemberCheck)
+{
+    const ProcessResult plain = RunProcess(kCalc, {"--summary", "--json", Example("four-story-office")});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    const auto summary = nlohmann::json::parse(plain.out);
+    EXPECT_TRUE(summary["limits"]["minRank"].is_null());
+    EXPECT_EQ(summary["limits"]["deflection"], 300);
+    bool overstressed = false;
+    for (const auto& story : summary["stories"]) {
+        const auto& g = story["girder"];
+        const auto& c = story["column"];
+        for (const char* key : {"deflectionMm", "deflectionSpanRatio", "deflectionOk", "rank", "rankOk"}) {
+            EXPECT_TRUE(g.contains(key)) << key;
+        }
+        for (const char* key : {"stressRatioLong", "stressRatioShort", "stressOk", "rank", "rankOk"}) {
+            EXPECT_TRUE(c.contains(key)) << key;
+        }
+        EXPECT_TRUE(g["rankOk"] && c["rankOk"]);
+        EXPECT_EQ(g["deflectionOk"], g["deflectionSpanRatio"].get<double>() >= 300);
+        EXPECT_EQ(c["stressOk"], c["stressRatioLong"].get<double>() <= 1 && c["stressRatioShort"].get<double>() <= 1);
+        overstressed = overstressed || !c["stressOk"].get<bool>();
+    }
+    EXPECT_TRUE(overstressed) << "the first sections hold an overstressed column";
+
+    const ProcessResult optimised = RunProcess(kCalc, {"--summary", "--json", "--optimise", "--min-rank", "FA", Example("four-story-office")});
+    ASSERT_EQ(optimised.exitCode, 0) << optimised.err;
+    for (const auto& story : nlohmann::json::parse(optimised.out)["stories"]) {
+        EXPECT_EQ(story["girder"]["rank"], "FA");
+        EXPECT_EQ(story["column"]["rank"], "FA");
+        EXPECT_TRUE(story["column"]["stressOk"]);
+        EXPECT_TRUE(story["girder"]["deflectionOk"]);
+    }
 }
 
 }  // namespace
