@@ -117,7 +117,7 @@ TEST(BatchRun, CsvHasARowPerStoryAndOneBadFileDoesNotStopTheOthers)
     const std::string odd = WriteTemp("odd, \"name\".json", ReadFile(Example("one-story-workshop")));
     const std::string badText = R"({"storyCount": 2, "storyHeights": [3, 0]})";
     const std::string bad = WriteTemp("tavro_batch_bad.json", badText);
-    const std::string missing = testing::TempDir() + "tavro_batch_missing.json";
+    const std::string missing = test::TempFile("tavro_batch_missing.json");
     std::string err;
     const Table table = RunCsv({"--csv", Example("four-story-office"), bad, odd, missing}, 2, &err);
     ASSERT_EQ(table.size(), 1u + 4 + 1 + 1 + 1);
@@ -303,7 +303,7 @@ TEST(BatchRun, SummaryIsTakenBeforeASheetCapsTheDrift)
                                             "girderSections": [42], "columnSections": [42]})");
     const ProcessResult alone = RunProcess(kCalc, {"--summary", stiff});
     const ProcessResult withSheet =
-        RunProcess(kCalc, {"--summary", "--output", testing::TempDir() + "tavro_batch_stiff.txt", stiff});
+        RunProcess(kCalc, {"--summary", "--output", test::TempFile("tavro_batch_stiff.txt"), stiff});
     EXPECT_EQ(withSheet.exitCode, 0) << withSheet.err;
     EXPECT_FALSE(Contains(alone.out, "1/999")) << alone.out;
     EXPECT_EQ(withSheet.out, alone.out);

@@ -90,7 +90,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(path_); }
 
-    const std::string path_ = testing::TempDir() + "tavro_limited_" + std::to_string(::getpid());
+    const std::string path_ = test::TempFile("tavro_limited");
 };
 
 TEST_F(LimitedFile, RegularFileJudgedBySizeBeforeReading)
@@ -124,7 +124,7 @@ TEST_F(LimitedFile, RegularFileJudgedBySizeBeforeReading)
     EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 0);
     ::close(fd);
 
-    const LimitedRead folder = ReadLimitedFile(testing::TempDir(), kLimit);
+    const LimitedRead folder = ReadLimitedFile(test::ProcessTempDir(), kLimit);
     EXPECT_EQ(folder.outcome, ReadOutcome::Failed);
     EXPECT_EQ(folder.reason, "Is a directory");
 }

@@ -9,6 +9,7 @@
 #include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/sheet_output.h"
+#include "cli_test_support.h"
 #include "run_process.h"
 
 namespace tavro::cli {
@@ -71,7 +72,7 @@ struct FailureCase {
 
 TEST(CalculatorRun, BadInputAndUsageExitTwoWithOneMessageAndNoOutput)
 {
-    const std::string dir = testing::TempDir();
+    const std::string dir = test::ProcessTempDir();
     const std::string missing = dir + "no-such-folder/building.json";
     const std::vector<FailureCase> cases = {
         {"malformed JSON", {"--json"}, "{\n  \"storyCount\": 2,,\n}", {"line 2, column 19", "malformed JSON"}},
@@ -143,7 +144,7 @@ TEST(CalculatorRun, SheetOnStandardOutputComesFromTheSheetSeam)
 
 TEST(CalculatorRun, OutputFileWithJsonWritesBoth)
 {
-    const std::string report = testing::TempDir() + "tavro_cli_report.txt";
+    const std::string report = test::TempFile("tavro_cli_report.txt");
     std::filesystem::remove(report);
     const ProcessResult run = RunProcess(kCalc, {"--json", "--output", report, Example("four-story-office")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -153,7 +154,7 @@ TEST(CalculatorRun, OutputFileWithJsonWritesBoth)
 
 TEST(CalculatorRun, UnwritableOutputExitsOneWithPathAndReason)
 {
-    const std::string report = testing::TempDir() + "no-such-folder/report.txt";
+    const std::string report = test::TempFile("no-such-folder/report.txt");
     const ProcessResult run = RunProcess(kCalc, {"--output", report, Example("four-story-office")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");

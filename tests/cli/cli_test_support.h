@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,10 +21,37 @@ inline std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-// Writes content to a file of that name in the test's temporary folder; its path.
+// A folder of this test process's own, ending in '/', removed when the process ends. ctest
+// runs every case as a process of its own side by side, and other checkouts' runs share the
+// system's temporary folder, so a fixed file name there is written by several at once.
+inline const std::string& ProcessTempDir()
+{
+    struct Folder {
+        std::string path;
+        Folder()
+        {
+            std::string pattern = testing::TempDir() + "tavro_cli_test_XXXXXX";
+            path = ::mkdtemp(pattern.data()) ? pattern + "/" : testing::TempDir();
+        }
+        ~Folder()
+        {
+            if (path != testing::TempDir()) {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
+// The path of a file of that name in the process's own temporary folder.
+inline std::string TempFile(const std::string& name) { return ProcessTempDir() + name; }
+
+// Writes content to a file of that name in the process's own temporary folder; its path.
 inline std::string WriteTemp(const std::string& name, const std::string& content)
 {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = TempFile(name);
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }

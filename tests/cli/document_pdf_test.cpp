@@ -86,7 +86,7 @@ bool Skip()
 
 std::string MakeDocument(const std::string& example, std::vector<std::string> options)
 {
-    const std::string pdf = testing::TempDir() + "tavro_document_" + example + ".pdf";
+    const std::string pdf = TempFile("tavro_document_" + example + ".pdf");
     std::remove(pdf.c_str());
     std::vector<std::string> args = {"--document", pdf};
     args.insert(args.end(), options.begin(), options.end());
@@ -184,7 +184,7 @@ TEST(DocumentPdf, FiguresAreVectorPathsAndMissedValuesAreRed)
         int page = 0;
         while (page < static_cast<int>(pages.size()) && !Contains(pages[static_cast<std::size_t>(page)], figure)) ++page;
         ASSERT_LT(page, static_cast<int>(pages.size()));
-        const std::string svg = testing::TempDir() + "tavro_document_page.svg";
+        const std::string svg = TempFile("tavro_document_page.svg");
         const std::string number = std::to_string(page + 1);
         ASSERT_EQ(RunProcess(kPdfToCairo, {"-svg", "-f", number, "-l", number, pdf, svg}).exitCode, 0);
         const std::string drawing = ReadFile(svg);
@@ -227,9 +227,9 @@ TEST(DocumentPdf, FailuresAreNamedAndLeaveNothingBehind)
         int exitCode;
         std::vector<std::string> says;
     };
-    const std::string folder = testing::TempDir() + "tavro_document_folder";
+    const std::string folder = TempFile("tavro_document_folder");
     std::remove(folder.c_str());
-    const std::string missing = testing::TempDir() + "no-such-folder/document.pdf";
+    const std::string missing = TempFile("no-such-folder/document.pdf");
     const std::string input = Example("four-story-office");
     const Case cases[] = {
         {"folder missing", {"--document", missing, input}, 1,
@@ -254,7 +254,7 @@ TEST(DocumentPdf, AFileThatCannotBeReplacedKeepsItsFolderAsItWas)
 {
     if (!TAVRO_HAVE_PRINTING_MODULE) GTEST_SKIP() << "the printing module is built with the desktop program only";
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(testing::TempDir()) / "tavro_document_blocked";
+    const fs::path folder = fs::path(TempFile("tavro_document_blocked"));
     fs::remove_all(folder);
     fs::create_directories(folder / "document.pdf");  // a folder where the file should go
     const ProcessResult run = RunProcess(kCalc, {"--document", (folder / "document.pdf").string(), Example("four-story-office")});

@@ -25,7 +25,7 @@ class HostileInput : public testing::Test {
 protected:
     std::string Make(const HostileFile& file)
     {
-        const std::string path = testing::TempDir() + "tavro_hostile_" + std::to_string(::getpid()) + ".json";
+        const std::string path = test::TempFile("tavro_hostile.json");
         made_.push_back(path);
         EXPECT_TRUE(MakeHostileFile(file, path)) << path;
         return path;

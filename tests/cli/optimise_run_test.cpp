@@ -72,7 +72,7 @@ TEST(OptimiseRun, SectionsInTheInputGiveWayWithANote)
 
 TEST(OptimiseRun, NoRowsMeetTheTargetsExitsThreeWithTheReasonAndWritesNothing)
 {
-    const std::string report = testing::TempDir() + "tavro_optimise_report.txt";
+    const std::string report = test::TempFile("tavro_optimise_report.txt");
     std::filesystem::remove(report);
     const ProcessResult run =
         RunProcess(kCalc, {"--optimise", "--targets", "strength=30", "--output", report, "--json", Example("four-story-office")});

@@ -113,7 +113,7 @@ TEST(SheetPdf, PageHoldsEveryLineOfTheReportAtItsColumns)
     if (kPdfToText.empty() || kPdfInfo.empty() || kPdfFonts.empty()) GTEST_SKIP() << "poppler-utils is not installed";
     for (const PdfCase& c : kPdfCases) {
         SCOPED_TRACE(c.example);
-        const std::string pdf = testing::TempDir() + "tavro_sheet_" + c.example + ".pdf";
+        const std::string pdf = TempFile("tavro_sheet_" + std::string(c.example) + ".pdf");
         std::remove(pdf.c_str());
         std::vector<std::string> args = {"--pdf", pdf};
         if (c.face) args.insert(args.end(), {"--face", c.face});
@@ -168,7 +168,7 @@ TEST(SheetPdf, FailuresAreNamedAndWriteNothing)
         int exitCode;
         std::vector<std::string> says;
     };
-    const std::string missing = testing::TempDir() + "no-such-folder/sheet.pdf";
+    const std::string missing = TempFile("no-such-folder/sheet.pdf");
     const std::string input = Example("one-story-workshop");
     const Case cases[] = {
         {"folder missing", {"--pdf", missing, input}, 1,
@@ -198,8 +198,8 @@ TEST(SheetPdf, OnlyThePdfLoadsQt)
         bool loadsQt;
         int exitCode = 0;
     };
-    const std::string pdf = testing::TempDir() + "tavro_sheet_loads.pdf";
-    const std::string report = testing::TempDir() + "tavro_sheet_loads.txt";
+    const std::string pdf = TempFile("tavro_sheet_loads.pdf");
+    const std::string report = TempFile("tavro_sheet_loads.txt");
     const std::string input = Example("one-story-workshop");
     const Case cases[] = {
         {"sheet", {input}, false},

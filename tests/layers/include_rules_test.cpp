@@ -3,6 +3,7 @@
 #include "include_rules.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -90,10 +91,12 @@ class IncludeRuleCase : public testing::TestWithParam<BreachCase> {};
 TEST_P(IncludeRuleCase, ReportsTheBreach)
 {
     const BreachCase& c = GetParam();
-    // A folder of the case's own: the cases may run side by side.
+    // A folder of the case's own process: the cases, and other checkouts' runs, go side by side.
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / ("tavro_include_rules_" + test);
-    std::filesystem::remove_all(root);
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("tavro_include_rules_" + std::to_string(::getpid()));
+    const std::filesystem::path root = folder / test;
+    std::filesystem::remove_all(folder);
     std::map<std::string, std::string> tree = kLegalTree;
     for (const auto& [path, text] : c.files) tree[path] = text;
     for (const auto& [path, text] : tree) {
@@ -101,7 +104,7 @@ TEST_P(IncludeRuleCase, ReportsTheBreach)
         std::ofstream(root / path) << text;
     }
     const std::vector<std::string> breaches = IncludeRuleBreaches(root);
-    std::filesystem::remove_all(root);
+    std::filesystem::remove_all(folder);
     if (std::string(c.breach).empty()) {
         EXPECT_TRUE(breaches.empty()) << Joined(breaches);
         return;
