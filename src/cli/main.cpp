@@ -55,8 +55,6 @@ CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state,
                               : fromInput      ? RowsOrigin::BuildingFile
                                                : RowsOrigin::InitialSelection;
     return RecordCalculation(state, {.limits = targets,
-                                     .deflectionLimit = targets.deflection,
-                                     .minimumRank = targets.minRank,
                                      .rowsOrigin = origin,
                                      .entries = &request.entries});
 }

@@ -167,9 +167,9 @@ std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState&
         r.stiffnessRatio = s.stiffnessRatio[k];
         r.steelMassKg = StorySteelMassKg(s, k);
         r.columnStress = ColumnStress(s, k, c);
-        r.girderDeflection = GirderDeflection(s, k, g, context.deflectionLimit);
-        r.columnRank = ColumnRank(s, c, context.minimumRank);
-        r.girderRank = GirderRank(g, context.minimumRank);
+        r.girderDeflection = GirderDeflection(s, k, g, context.limits.deflection);
+        r.columnRank = ColumnRank(s, c, context.limits.minRank);
+        r.girderRank = GirderRank(g, context.limits.minRank);
         stories.push_back(std::move(r));
     }
     return stories;

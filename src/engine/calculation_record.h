@@ -184,9 +184,7 @@ struct CalculationRecord {
 };
 
 struct RecordContext {
-    DesignTargets limits;
-    double deflectionLimit = kDefaultDeflectionLimit;  // least L / deflection of the girders
-    std::optional<WidthThicknessRank> minimumRank{};   // none: ranks are shown, not judged
+    DesignTargets limits;  // the story limits, the girders' least L / deflection and the least rank
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;
     const ScreenEntries* entries = nullptr;  // for the list texts and the span count; may be null
 };

@@ -307,6 +307,36 @@ TEST(CalculationRecord, DesignMomentsBeforeTheEveningOut)
     EXPECT_EQ(r.levels[0].finish, "");
 }
 
+TEST(CalculationRecord, MemberChecksAreJudgedByTheTargetsDeflectionAndRank)
+{
+    DesignState s = test::StateWithCatalogue(test::kFixedBase);
+    ASSERT_TRUE(RunCalculation(s, Entries(3, 1)));
+    const struct {
+        const char* name;
+        DesignTargets targets;
+        bool mustMiss;  // some girder or member cannot meet them
+    } cases[] = {
+        {"defaults", {}, false},
+        {"out of reach", {.deflection = 1e9, .minRank = WidthThicknessRank::FA}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalculationRecord r = RecordCalculation(s, {.limits = c.targets});
+        ASSERT_EQ(r.stories.size(), 3u);
+        bool allMeet = true;
+        for (const StoryRecord& t : r.stories) {
+            const int k = t.story;
+            EXPECT_EQ(t.girderDeflection.ok, GirderDeflection(s, k, t.girder.row, c.targets.deflection).ok);
+            EXPECT_EQ(t.columnRank.ok, ColumnRank(s, t.column.row, c.targets.minRank).ok);
+            EXPECT_EQ(t.girderRank.ok, GirderRank(t.girder.row, c.targets.minRank).ok);
+            allMeet = allMeet && t.girderDeflection.ok && t.columnRank.ok && t.girderRank.ok;
+        }
+        if (c.mustMiss) {
+            EXPECT_FALSE(allMeet);
+        }
+    }
+}
+
 TEST(CalculationRecord, NothingForAStoryCountOutsideTheRange)
 {
     for (const int n : {0, 8, -1}) {
