@@ -3,9 +3,7 @@
 
 #include "cli/targets_option.h"
 
-#ifndef TAVRO_VERSION_TEXT
-#define TAVRO_VERSION_TEXT "0.00"
-#endif
+#include "program_version.h"
 
 namespace tavro::cli {
 namespace {

@@ -50,6 +50,6 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args);
 
 std::string UsageLine();  // "usage: ..." lines, LF-terminated
 std::string HelpText();   // usage, options and input keys
-std::string VersionText();  // "tavro_k9_calc 4.01\n"
+std::string VersionText();  // "tavro_k9_calc " + the version text (program_version.h) + "\n"
 
 }  // namespace tavro::cli

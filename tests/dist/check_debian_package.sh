@@ -44,6 +44,18 @@ for path in ./usr/bin/tavro_k9 ./usr/bin/tavro_k9_calc ./usr/lib/tavro_k9/libtav
 done
 grep -q '^\./usr/local' <<< "$contents" && fail "the package installs into /usr/local"
 
+# One version: the packaged programs print the package's version in their form, the minor
+# version in two digits (4.1.0 is "4.01"), and the sheet's title carries it.
+IFS=. read -r major minor _ <<< "$version"
+printf -v said '%s.%02d' "$major" "$minor"
+dpkg-deb -x "$deb" "$work/root"
+for program in tavro_k9_calc tavro_k9; do
+  printed=$("$work/root/usr/bin/$program" --version) || fail "$program --version failed"
+  [ "$printed" = "$program $said" ] || fail "$program --version prints '$printed', the package is $version"
+done
+"$work/root/usr/bin/tavro_k9_calc" "$work/root/usr/share/tavro_k9/examples/four-story-office.json" |
+  grep -qF "TAVRO_K9 [Ver.$said]" || fail "the sheet's title does not carry Ver.$said"
+
 # No lintian error, and no warning but these, left on purpose:
 #   maintscript-calls-ldconfig: cpack adds an ldconfig call to postinst and postrm for any
 #     shared object under /usr/lib, here the printing module in /usr/lib/tavro_k9, a private
