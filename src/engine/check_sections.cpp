@@ -158,6 +158,13 @@ ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axi
     return t;
 }
 
+double InteriorColumnLevelLoad(const DesignState& s, int level, double areaLoad)
+{
+    const double L = s.spanCalcDirection;
+    const double B = s.spanShortDirection;
+    return L * areaLoad * B + kWallFactor * (kWallWeight * B * s.storyHeights[level]);
+}
+
 double GirderDesignStrength() { return kGirderStrength; }
 
 double GirderPlasticMoment(const DesignState& s, int girderRow)
@@ -175,7 +182,6 @@ void CheckSections(DesignState& s)
     if (!HasValidStoryCount(s)) return;
     const int n = s.storyCount;
     const double L = s.spanCalcDirection;
-    const double B = s.spanShortDirection;
 
     // 1., 2. Reciprocal story drift angles
     ComputeDrifts(s, n);
@@ -200,10 +206,8 @@ void CheckSections(DesignState& s)
     if (n == 1) return;
 
     // 7. Loads and axial forces of the interior column
-    s.levelWeights[n] = L * s.roofLoads[1] * B + kWallFactor * (kWallWeight * B * s.storyHeights[n]);
-    for (int i = 1; i <= n - 1; ++i) {
-        s.levelWeights[i] = L * s.floorSeismicLoads[i] * B + kWallFactor * (kWallWeight * B * s.storyHeights[i]);
-    }
+    s.levelWeights[n] = InteriorColumnLevelLoad(s, n, s.roofLoads[1]);
+    for (int i = 1; i <= n - 1; ++i) s.levelWeights[i] = InteriorColumnLevelLoad(s, i, s.floorSeismicLoads[i]);
     s.cumulativeWeights[n] = s.levelWeights[n];
     for (int i = n - 1; i >= 1; --i) s.cumulativeWeights[i] = s.cumulativeWeights[i + 1] + s.levelWeights[i];
     for (int i = 1; i <= n - 1; ++i) {

@@ -6,6 +6,12 @@
 
 namespace tavro {
 
+// Load the interior column receives at level k (the floor or roof on top of story k) from
+// the area load q of that level, t: L x q x B of floor plus 2 x 0.1 t/m2 x B x H(k) of walls.
+// CheckSections sums it with the seismic-weight floor loads; the column stress check with
+// the frame-design ones. Level must be 1..7.
+double InteriorColumnLevelLoad(const DesignState& s, int level, double areaLoad);
+
 // The sum of the reciprocal drift angles starts from this, so an all-zero story set never
 // divides by zero; the mean is the sum over the story count.
 inline constexpr double kDriftInverseSumStart = 0.00001;

@@ -16,6 +16,11 @@ struct GirderRow {
     double radiusY;         // iy, cm
     double plasticModulus;  // Zp, cm3
     double massPerMetre;    // kg/m of the plates the designation gives (fillets left out), 7.85 t/m3
+    // The plates the designation names, mm (rows 1 and 42: those of rows 2 and 41)
+    double depth;            // H
+    double width;            // B, flange width
+    double webThickness;     // tw
+    double flangeThickness;  // tf
 };
 
 struct ColumnRow {
@@ -25,6 +30,9 @@ struct ColumnRow {
     double plasticModulus;  // Zp, cm3
     double area;            // A, cm2
     double massPerMetre;    // kg/m, A x 0.785
+    // The tube the designation names, mm (rows 1 and 42: those of rows 2 and 41)
+    double width;      // B, outside width of each side
+    double thickness;  // t, wall
 };
 
 // Rows 1..42 in order (element 0 is row 1).

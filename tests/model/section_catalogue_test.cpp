@@ -174,14 +174,34 @@ TEST(SectionCatalogue, BuildingWritesOnlyTheCatalogueAndAgainChangesNothing)
     EXPECT_TRUE(built == before) << "a field outside the catalogue was written";
 }
 
+// The plates a designation names, mm: H, B, tw, tf of an H section; B, B, t of a tube.
+// Empty when the text does not have that form (the out-of-range rows).
+std::array<double, 4> GirderPlates(std::string_view name)
+{
+    std::array<double, 4> d{};
+    const std::string text(name);
+    if (std::sscanf(text.c_str(), "H-%lfx%lfx%lfx%lf", &d[0], &d[1], &d[2], &d[3]) != 4) return {};
+    return d;
+}
+
+std::array<double, 3> TubePlates(std::string_view name)
+{
+    std::array<double, 3> d{};
+    const std::string text(name);
+    if (std::sscanf(text.c_str(), "ﾛ-%lfx%lfx%lf", &d[0], &d[1], &d[2]) != 3) return {};
+    return d;
+}
+
+// Rows 1 and 42 stand for the sections of rows 2 and 41.
+int RealRow(int r) { return r == 1 ? 2 : r == kCatalogueRows ? kCatalogueRows - 1 : r; }
+
 // Girder masses come from the plates the designation names: 2 B tf + (H - 2 tf) tw, in mm2,
 // times 7.85 t/m3; column masses from the tabulated area. A slip in either column of the
 // table makes the optimiser weigh the frame wrongly.
 double GirderMassFromDesignation(std::string_view name)
 {
-    double H = 0, B = 0, tw = 0, tf = 0;
-    const std::string text(name);
-    if (std::sscanf(text.c_str(), "H-%lfx%lfx%lfx%lf", &H, &B, &tw, &tf) != 4) return -1;
+    const auto [H, B, tw, tf] = GirderPlates(name);
+    if (H == 0) return -1;
     return (2 * B * tf + (H - 2 * tf) * tw) * 0.00785;
 }
 
@@ -190,7 +210,7 @@ TEST(SectionCatalogue, MassPerMetreAgreesWithTheSection)
     const auto girders = GirderCatalogue();
     const auto columns = ColumnCatalogue();
     for (int r = 1; r <= kCatalogueRows; ++r) {
-        const int real = r == 1 ? 2 : r == kCatalogueRows ? kCatalogueRows - 1 : r;  // out-of-range rows weigh as their neighbours
+        const int real = RealRow(r);  // out-of-range rows weigh as their neighbours
         const auto& g = girders[static_cast<std::size_t>(r - 1)];
         const auto& c = columns[static_cast<std::size_t>(r - 1)];
         const double girderExpected = GirderMassFromDesignation(girders[static_cast<std::size_t>(real - 1)].name);
@@ -199,6 +219,30 @@ TEST(SectionCatalogue, MassPerMetreAgreesWithTheSection)
         EXPECT_NEAR(c.massPerMetre, columnExpected, 1e-9 * columnExpected) << "column row " << r << " " << c.name;
         EXPECT_GT(g.massPerMetre, 10) << "girder row " << r;
     }
+}
+
+// The width-thickness ranks read the tabulated plates, so every row's plates must be the
+// ones its designation names (rows 1 and 42 those of their neighbours), and the designations
+// of rows 1 and 42 must name those neighbours' sizes.
+TEST(SectionCatalogue, PlatesAgreeWithTheDesignation)
+{
+    const auto girders = GirderCatalogue();
+    const auto columns = ColumnCatalogue();
+    for (int r = 1; r <= kCatalogueRows; ++r) {
+        const auto& g = girders[static_cast<std::size_t>(r - 1)];
+        const auto& c = columns[static_cast<std::size_t>(r - 1)];
+        const auto gp = GirderPlates(girders[static_cast<std::size_t>(RealRow(r) - 1)].name);
+        const auto cp = TubePlates(columns[static_cast<std::size_t>(RealRow(r) - 1)].name);
+        ASSERT_GT(gp[0], 0) << "girder row " << RealRow(r);
+        ASSERT_GT(cp[0], 0) << "column row " << RealRow(r);
+        EXPECT_EQ((std::array{g.depth, g.width, g.webThickness, g.flangeThickness}), gp) << "girder row " << r;
+        EXPECT_EQ(cp[0], cp[1]) << "column row " << r << " is not square";
+        EXPECT_EQ((std::array{c.width, c.thickness}), (std::array{cp[0], cp[2]})) << "column row " << r;
+    }
+    EXPECT_NE(girders[0].name.find("H-150x75以下"), std::string_view::npos);
+    EXPECT_NE(girders[kCatalogueRows - 1].name.find("H-918x303以上"), std::string_view::npos);
+    EXPECT_NE(columns[0].name.find("ﾛ-125x6以下"), std::string_view::npos);
+    EXPECT_NE(columns[kCatalogueRows - 1].name.find("ﾛ-600x25以上"), std::string_view::npos);
 }
 
 }  // namespace
