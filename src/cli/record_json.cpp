@@ -120,6 +120,78 @@ std::string Level(const LevelRecord& l, int depth)
                   depth);
 }
 
+std::string ColumnStressJson(const ColumnStressCheck& c, int depth)
+{
+    if (!c.valid) return "null";
+    return Object({{"axialForce", Number(c.axialForce)},
+                   {"area", Number(c.area)},
+                   {"inertia", Number(c.inertia)},
+                   {"modulus", Number(c.modulus)},
+                   {"radiusOfGyration", Number(c.radiusOfGyration)},
+                   {"bucklingLength", Number(c.bucklingLength)},
+                   {"slenderness", Number(c.slenderness)},
+                   {"limitSlenderness", Number(c.limitSlenderness)},
+                   {"designStrength", Number(c.designStrength)},
+                   {"compressionLong", Number(c.compressionLong)},
+                   {"bendingLong", Number(c.bendingLong)},
+                   {"compressionShort", Number(c.compressionShort)},
+                   {"bendingShort", Number(c.bendingShort)},
+                   {"axialStress", Number(c.axialStress)},
+                   {"momentLong", Number(c.momentLong)},
+                   {"momentShort", Number(c.momentShort)},
+                   {"bendingStressLong", Number(c.bendingStressLong)},
+                   {"bendingStressShort", Number(c.bendingStressShort)},
+                   {"ratioLong", Number(c.ratioLong)},
+                   {"ratioShort", Number(c.ratioShort)},
+                   {"ok", Boolean(c.ok)}},
+                  depth);
+}
+
+std::string GirderDeflectionJson(const GirderDeflectionCheck& g, int depth)
+{
+    if (!g.valid) return "null";
+    return Object({{"span", Number(g.span)},
+                   {"load", Number(g.load)},
+                   {"endMoment", Number(g.endMoment)},
+                   {"inertia", Number(g.inertia)},
+                   {"youngModulus", Number(g.youngModulus)},
+                   {"deflectionMm", Number(g.deflectionMm)},
+                   {"spanRatio", Number(g.spanRatio)},
+                   {"ok", Boolean(g.ok)}},
+                  depth);
+}
+
+std::string PlateJson(const PlateRank& p, int depth)
+{
+    return Object({{"ratio", Number(p.ratio)},
+                   {"limitFA", Number(p.limitFA)},
+                   {"limitFB", Number(p.limitFB)},
+                   {"limitFC", Number(p.limitFC)},
+                   {"rank", Text(std::string(RankText(p.rank)))}},
+                  depth);
+}
+
+std::string ColumnRankJson(const ColumnRankCheck& c, int depth)
+{
+    if (!c.valid) return "null";
+    return Object({{"designStrength", Number(c.designStrength)},
+                   {"wall", PlateJson(c.wall, depth + 1)},
+                   {"rank", Text(std::string(RankText(c.rank)))},
+                   {"ok", Boolean(c.ok)}},
+                  depth);
+}
+
+std::string GirderRankJson(const GirderRankCheck& g, int depth)
+{
+    if (!g.valid) return "null";
+    return Object({{"designStrength", Number(g.designStrength)},
+                   {"flange", PlateJson(g.flange, depth + 1)},
+                   {"web", PlateJson(g.web, depth + 1)},
+                   {"rank", Text(std::string(RankText(g.rank)))},
+                   {"ok", Boolean(g.ok)}},
+                  depth);
+}
+
 std::string Story(const StoryRecord& s, int depth)
 {
     return Object({{"story", Integer(s.story)},
@@ -163,7 +235,11 @@ std::string Story(const StoryRecord& s, int depth)
                    {"driftInverse", Number(s.driftInverse)},
                    {"driftInverseMean", Number(s.driftInverseMean)},
                    {"stiffnessRatio", Number(s.stiffnessRatio)},
-                   {"steelMassKg", Number(s.steelMassKg)}},
+                   {"steelMassKg", Number(s.steelMassKg)},
+                   {"columnStress", ColumnStressJson(s.columnStress, depth + 1)},
+                   {"girderDeflection", GirderDeflectionJson(s.girderDeflection, depth + 1)},
+                   {"columnRank", ColumnRankJson(s.columnRank, depth + 1)},
+                   {"girderRank", GirderRankJson(s.girderRank, depth + 1)}},
                   depth);
 }
 

@@ -116,7 +116,7 @@ ColumnChoice Column(const DesignState& s, int row)
 
 // combined: the copy after the combination, before the evening-out; checked: the copy after
 // the whole calculation and the check of the state's rows.
-std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState& checked)
+std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState& checked, const RecordContext& context)
 {
     const DesignState& s = checked;
     const int n = s.storyCount;
@@ -166,6 +166,10 @@ std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState&
         r.driftInverseMean = s.storyDriftInverseMean;
         r.stiffnessRatio = s.stiffnessRatio[k];
         r.steelMassKg = StorySteelMassKg(s, k);
+        r.columnStress = ColumnStress(s, k, c);
+        r.girderDeflection = GirderDeflection(s, k, g, context.deflectionLimit);
+        r.columnRank = ColumnRank(s, c, context.minimumRank);
+        r.girderRank = GirderRank(g, context.minimumRank);
         stories.push_back(std::move(r));
     }
     return stories;
@@ -251,7 +255,7 @@ CalculationRecord RecordCalculation(const DesignState& state, const RecordContex
             record.levels[static_cast<std::size_t>(k - 1)].interiorColumnAxialForce = work.cumulativeWeights[k];
         }
     }
-    record.stories = Stories(combined, work);
+    record.stories = Stories(combined, work, context);
     record.joints = Joints(work);
     record.judgement = Judgement(work, context);
     return record;

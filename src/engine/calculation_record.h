@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/design_judgement.h"
+#include "engine/member_checks.h"
 #include "engine/screen_entries.h"
 #include "model/design_state.h"
 
@@ -125,6 +126,11 @@ struct StoryRecord {
     double driftInverseMean = 0;  // the mean the stiffness ratio divides by
     double stiffnessRatio = 0;
     double steelMassKg = 0;  // the column over H and the girder over L
+    // Member checks of the rows checked (valid false where a row is outside the catalogue)
+    ColumnStressCheck columnStress;
+    GirderDeflectionCheck girderDeflection;
+    ColumnRankCheck columnRank;
+    GirderRankCheck girderRank;
 };
 
 // The interior joint on top of story k (k = 1..n-1).
@@ -179,6 +185,8 @@ struct CalculationRecord {
 
 struct RecordContext {
     DesignTargets limits;
+    double deflectionLimit = kDefaultDeflectionLimit;  // least L / deflection of the girders
+    std::optional<WidthThicknessRank> minimumRank{};   // none: ranks are shown, not judged
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;
     const ScreenEntries* entries = nullptr;  // for the list texts and the span count; may be null
 };

@@ -197,6 +197,17 @@ void ExpectRecordEqualsState(const CalculationRecord& r, const Steps& steps, con
             EXPECT_EQ(1 / (t.driftTermA + t.driftTermB), t.driftInverse);
         }
         mass += t.steelMassKg;
+        // Member checks of the rows checked, with the moments and loads of this story.
+        EXPECT_TRUE(t.columnStress.valid && t.girderDeflection.valid && t.columnRank.valid && t.girderRank.valid);
+        const ColumnStressCheck stress = ColumnStress(s, k, col);
+        EXPECT_EQ(t.columnStress.ratioLong, stress.ratioLong);
+        EXPECT_EQ(t.columnStress.ratioShort, stress.ratioShort);
+        EXPECT_EQ(t.columnStress.momentShort, s.columnDesignMoments[k]);
+        EXPECT_EQ(t.columnStress.area, s.columnArea[col]);
+        EXPECT_EQ(t.girderDeflection.endMoment, s.girderVerticalMoments[k]);
+        EXPECT_EQ(t.girderDeflection.deflectionMm, GirderDeflection(s, k, g, kDefaultDeflectionLimit).deflectionMm);
+        EXPECT_EQ(t.columnRank.rank, ColumnRank(s, col, std::nullopt).rank);
+        EXPECT_EQ(t.girderRank.rank, GirderRank(g, std::nullopt).rank);
     }
     EXPECT_EQ(mass, FrameSteelMassKg(s));
 
