@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
 #include "engine/optimise_sections.h"
 
@@ -18,7 +18,7 @@ bool SevenStoryExample(DesignState& state)
     std::ifstream file(TAVRO_SOURCE_DIR "/examples/seven-story-mixed-uses.json");
     std::stringstream text;
     text << file.rdbuf();
-    const cli::ParsedRequest parsed = cli::ParseCalcRequest(text.str());
+    const ParsedRequest parsed = ParseCalcRequest(text.str());
     return parsed.ok && cli::CalculateDesign(parsed.request, state);
 }
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/state_json.h"
 #include "fuzz/require.h"
@@ -17,7 +17,7 @@ using tavro::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const cli::ParsedRequest parsed = cli::ParseCalcRequest(std::string_view(reinterpret_cast<const char*>(data), size));
+    const ParsedRequest parsed = ParseCalcRequest(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed.ok) {
         Require(!parsed.error.message.empty(), "a refused input says why");
         return 0;

@@ -1,10 +1,10 @@
 // The batch run: inputs times variants, each one building.
 #include "cli/batch_run.h"
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
+#include "building_file/input_text.h"
 #include "cli/calculate_design.h"
 #include "cli/csv_output.h"
-#include "cli/input_text.h"
 #include "cli/summary_output.h"
 #include "cli/vary_option.h"
 #include "engine/optimise_sections.h"

@@ -18,7 +18,6 @@
 namespace tavro::cli {
 
 inline constexpr std::string_view kProgramName = "tavro_k9_calc";
-inline constexpr std::string_view kStdinName = "-";
 
 enum class CalcAction { Run, Help, Version, UsageError };
 

@@ -2,7 +2,7 @@
 // calculation, then the sections the user chose and the re-check.
 #pragma once
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "model/design_state.h"
 
 namespace tavro::cli {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "cli/shortest_number.h"
+#include "building_file/shortest_number.h"
 #include "engine/calculation.h"
 #include "model/section_catalogue.h"
 

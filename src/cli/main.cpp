@@ -9,16 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "building_file/calc_request.h"
+#include "building_file/input_text.h"
 #include "cli/batch_run.h"
 #include "cli/calc_options.h"
-#include "cli/calc_request.h"
 #include "cli/calculate_design.h"
-#include "cli/input_text.h"
 #include "cli/record_json.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
-#include "cli/summary_output.h"
 #include "cli/state_json.h"
+#include "cli/summary_output.h"
 #include "engine/calculation_record.h"
 #include "engine/optimise_sections.h"
 
@@ -42,12 +42,6 @@ bool WriteStdout(const std::string& text)
         return false;
     }
     return true;
-}
-
-int SheetNotAvailable()
-{
-    Complain("the result sheet is not available yet in this build; use --json for the design state");
-    return kExitBadUsageOrInput;
 }
 
 // The record of the rows in the state: the optimiser's, the input's or the first selection's.
@@ -102,7 +96,6 @@ int Run(const CalcOptions& options)
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
-        if (written.outcome == SheetOutcome::NotAvailable) return SheetNotAvailable();
         if (written.outcome == SheetOutcome::Failed) {
             Complain("cannot write '" + *options.outputPath + "': " + written.reason);
             return kExitOutputFailed;
@@ -122,7 +115,6 @@ int Run(const CalcOptions& options)
 
     std::ostringstream sheet;
     const SheetResult printed = PrintResultSheet(state, sheet);
-    if (printed.outcome == SheetOutcome::NotAvailable) return SheetNotAvailable();
     if (printed.outcome == SheetOutcome::Failed) {
         Complain("cannot build the result sheet: " + printed.reason);
         return kExitOutputFailed;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/shortest_number.h"
+#include "building_file/shortest_number.h"
 
 namespace tavro::cli {
 namespace {

@@ -11,12 +11,11 @@ namespace tavro::cli {
 
 enum class SheetOutcome {
     Done,
-    NotAvailable,  // this build has no result sheet
-    Failed,        // the file could not be written; reason says why
+    Failed,  // the file could not be written; reason says why
 };
 
 struct SheetResult {
-    SheetOutcome outcome = SheetOutcome::NotAvailable;
+    SheetOutcome outcome = SheetOutcome::Failed;
     std::string reason;  // for Failed: the system's reason
 };
 

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/sheet_pdf_module.h"
 #include "report/whole_file.h"
+#include "sheet_render/sheet_pdf_job.h"
 
 namespace tavro::cli {
 namespace {

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "cli/json_document.h"
-#include "cli/shortest_number.h"
+#include "building_file/json_document.h"
+#include "building_file/shortest_number.h"
 
 namespace tavro::cli {
 namespace {

@@ -17,13 +17,4 @@ public:
     QTime TimeOfDay() const override { return QTime::currentTime(); }
 };
 
-// A time the caller sets (tests).
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(QTime time) : time(time) {}
-    QTime TimeOfDay() const override { return time; }
-
-    QTime time;
-};
-
 }  // namespace tavro

@@ -1,4 +1,4 @@
-// The real and the recording editor launcher.
+// The real editor launcher.
 #include "platform/editor_launcher.h"
 
 #include <QFileInfo>
@@ -65,12 +65,6 @@ bool DesktopEditorLauncher::Open(const QString& path)
     const QString program = ResolveProgram(argv->takeFirst());
     if (program.isEmpty()) return false;
     return QProcess::startDetached(program, *argv);
-}
-
-bool RecordingEditorLauncher::Open(const QString& path)
-{
-    opened.push_back(path);
-    return starts;
 }
 
 }  // namespace tavro

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 namespace tavro {
 
@@ -27,14 +26,5 @@ public:
 // The command line (program first) that opens file with the entry's Exec line, with the
 // option that makes the editor read Shift-JIS where the editor is known to take one.
 std::optional<QStringList> EditorCommandLine(const QString& exec, const QString& file);
-
-// For tests: keeps every path it was asked to open; starts answers the start.
-class RecordingEditorLauncher final : public EditorLauncher {
-public:
-    bool Open(const QString& path) override;
-
-    std::vector<QString> opened;
-    bool starts = true;
-};
 
 }  // namespace tavro

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/printing_module.h"
+#include "platform/printing_factory.h"
 
 namespace tavro {
 

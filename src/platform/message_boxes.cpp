@@ -1,4 +1,4 @@
-// The real and the recording message boxes.
+// The real message boxes.
 #include "platform/message_boxes.h"
 
 #include <QMessageBox>
@@ -23,12 +23,6 @@ void QtMessageBoxes::Show(QWidget* parent, const QString& caption, const QString
     QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-void RecordingMessageBoxes::Show(QWidget*, const QString& caption, const QString& text, MessageIcon icon)
-{
-    log.push_back({caption, text, icon});
-    if (onShow) onShow(log.back());
 }
 
 }  // namespace tavro

@@ -1,6 +1,6 @@
 // The printing surface: one A4 page for a printer, written line by line from the top-left
 // corner of the printable area in one typeface and size, each line one line pitch below the
-// one before. The program opens one per print; the recording twin serves the tests.
+// one before. The program opens one per print; the tests have a recording twin.
 //
 // Use:
 //   auto surface = surfaces.Open(printerName);
@@ -12,7 +12,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace tavro {
 
@@ -41,23 +40,6 @@ public:
     virtual ~PrintSurfaces() = default;
     // A surface printing on the named printer.
     virtual std::unique_ptr<PrintSurface> Open(const QString& printerName) = 0;
-};
-
-// For tests: every opened surface is kept as a record of what it was given.
-class RecordingPrintSurfaces final : public PrintSurfaces {
-public:
-    struct Document {
-        QString printerName;
-        std::optional<PrintSettings> settings;  // set by Begin
-        std::vector<QString> lines;
-        bool ended = false;
-    };
-
-    std::unique_ptr<PrintSurface> Open(const QString& printerName) override;
-
-    std::vector<Document> documents;
-    PrintFailure beginFailure;  // what Begin reports
-    PrintFailure endFailure;    // what End reports
 };
 
 }  // namespace tavro

@@ -1,6 +1,6 @@
 // The installed printers and the default printer, behind one small interface: the program
 // lists the printers, reads which one is the default and makes another one the default
-// (the printer the user's next print goes to). The recording twin serves the tests.
+// (the printer the user's next print goes to). The tests have a recording twin.
 #pragma once
 
 #include <QString>
@@ -25,18 +25,6 @@ public:
     virtual QString DefaultPrinterName() = 0;
     // Makes the printer the default. Reports nothing: a change that does not take is not noticed.
     virtual void SetDefaultPrinter(const PrinterEntry& printer) = 0;
-};
-
-// For tests: a fixed list and default; every change of the default is kept and takes effect.
-class RecordingPrinterServices final : public PrinterServices {
-public:
-    std::vector<PrinterEntry> InstalledPrinters() override { return printers; }
-    QString DefaultPrinterName() override { return defaultName; }
-    void SetDefaultPrinter(const PrinterEntry& printer) override;
-
-    std::vector<PrinterEntry> printers;
-    QString defaultName;
-    std::vector<PrinterEntry> defaultsSet;  // every SetDefaultPrinter call, in order
 };
 
 }  // namespace tavro

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <utility>
 
 namespace tavro {
 
@@ -19,15 +18,6 @@ public:
 class DesktopReportFolder final : public ReportFolder {
 public:
     QString Path() const override;
-};
-
-// A folder named by the caller (tests).
-class FixedReportFolder final : public ReportFolder {
-public:
-    explicit FixedReportFolder(QString path) : path(std::move(path)) {}
-    QString Path() const override { return path; }
-
-    QString path;
 };
 
 }  // namespace tavro

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "cli/building_file_writer.h"
-#include "cli/input_text.h"
+#include "building_file/building_file_writer.h"
+#include "building_file/input_text.h"
 #include "engine/calculation.h"
 #include "engine/lenient_number.h"
 #include "platform/file_dialogs.h"
@@ -29,18 +29,18 @@ void Warn(AppContext& context, QWidget* parent, const QString& text)
 }
 
 // "where: message", or the message alone, as the calculator writes a fault.
-QString FaultText(const cli::InputError& error)
+QString FaultText(const InputError& error)
 {
     return FromUtf8(error.where.empty() ? error.message : error.where + ": " + error.message);
 }
 
-int StoryCountOf(const cli::CalcRequest& building)
+int StoryCountOf(const CalcRequest& building)
 {
     const auto count = RoundToStoryCount(ReadLenientNumber(building.entries.storyCount));
     return count ? *count : 0;
 }
 
-bool SameStoryCount(AppContext& context, const cli::CalcRequest& building)
+bool SameStoryCount(AppContext& context, const CalcRequest& building)
 {
     return context.state.storyCount == StoryCountOf(building);
 }
@@ -54,12 +54,12 @@ QString ReportFolderPath(AppContext& context)
 
 bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
 {
-    const cli::InputText input = cli::ReadInputText(QFile::encodeName(path).toStdString());
+    const InputText input = ReadInputText(QFile::encodeName(path).toStdString());
     if (!input.ok) {
         Warn(context, parent, kCannotOpen + "\ncannot read '" + path + "': " + FromUtf8(input.reason));
         return false;
     }
-    cli::ParsedRequest parsed = cli::ParseCalcRequest(input.text);
+    ParsedRequest parsed = ParseCalcRequest(input.text);
     if (!parsed.ok) {
         Warn(context, parent, kCannotOpen + "\n" + path + ": " + FaultText(parsed.error));
         return false;
@@ -88,7 +88,7 @@ bool TellFileNotOpenedInSecondCopy(MessageBoxes& messages, const QStringList& ar
     return true;
 }
 
-std::optional<cli::CalcRequest> TakeOpenedScale(AppContext& context)
+std::optional<CalcRequest> TakeOpenedScale(AppContext& context)
 {
     auto& opened = context.openedBuilding;
     if (!opened || !opened->scalePending) {
@@ -99,7 +99,7 @@ std::optional<cli::CalcRequest> TakeOpenedScale(AppContext& context)
     return opened->building;
 }
 
-std::optional<cli::CalcRequest> TakeOpenedLevels(AppContext& context)
+std::optional<CalcRequest> TakeOpenedLevels(AppContext& context)
 {
     auto& opened = context.openedBuilding;
     if (!opened || opened->scalePending || !opened->levelsPending || !SameStoryCount(context, opened->building)) {
@@ -114,7 +114,7 @@ void ApplyOpenedSections(AppContext& context)
     auto& opened = context.openedBuilding;
     if (!opened || opened->scalePending || !opened->sectionsPending) return;
     opened->sectionsPending = false;
-    const cli::CalcRequest& b = opened->building;
+    const CalcRequest& b = opened->building;
     const int n = context.state.storyCount;
     if (!SameStoryCount(context, b) || b.girderSections.size() != static_cast<std::size_t>(n) ||
         b.columnSections.size() != static_cast<std::size_t>(n)) {
@@ -135,14 +135,14 @@ QString DefaultBuildingFileName(int storyCount)
 void SaveBuildingFile(AppContext& context, QWidget* parent)
 {
     const DesignState& st = context.state;
-    cli::CalcRequest building{.entries = ReadScreenEntries(context), .columnBaseType = st.columnBaseType};
+    CalcRequest building{.entries = ReadScreenEntries(context), .columnBaseType = st.columnBaseType};
     for (int k = 1; k <= st.storyCount && k <= kMaxStories; ++k) {
         building.girderSections.push_back(st.girderSectionIndex[k]);
         building.columnSections.push_back(st.columnSectionIndex[k]);
     }
-    const std::string json = cli::BuildingFileJson(building);
+    const std::string json = BuildingFileJson(building);
     // Only a file the calculator reads is written.
-    const cli::ParsedRequest check = cli::ParseCalcRequest(json);
+    const ParsedRequest check = ParseCalcRequest(json);
     if (!check.ok) {
         Warn(context, parent, kCannotSave + "\n" + FaultText(check.error));
         return;

@@ -17,7 +17,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 
 class QWidget;
 
@@ -26,7 +26,7 @@ namespace tavro {
 struct AppContext;
 
 struct OpenedBuilding {
-    cli::CalcRequest building;
+    CalcRequest building;
     bool scalePending = true;     // the scale input screen has not shown it yet
     bool levelsPending = true;    // the load input screen has not shown its levels yet
     bool sectionsPending = true;  // the calculation has not taken its sections yet
@@ -48,17 +48,17 @@ bool TellFileNotOpenedInSecondCopy(MessageBoxes& messages, const QStringList& ar
 
 // For the scale input screen, each time it has emptied itself: the building to fill in when
 // it has not been shown yet; otherwise nothing, and the opened building is forgotten.
-std::optional<cli::CalcRequest> TakeOpenedScale(AppContext& context);
+std::optional<CalcRequest> TakeOpenedScale(AppContext& context);
 
 // For the load input screen after it prepared itself for storyCount: the opened building's
 // levels when they have not been shown yet and the story count is the file's.
-std::optional<cli::CalcRequest> TakeOpenedLevels(AppContext& context);
+std::optional<CalcRequest> TakeOpenedLevels(AppContext& context);
 
 // For the calculation, after it ran: writes the opened building's sections into the state
 // and re-checks them, once, when the file has them and the story count is the file's.
 void ApplyOpenedSections(AppContext& context);
 
-// "仮定断面_4階.json"
+// "仮定断面_4階.k9.json"
 QString DefaultBuildingFileName(int storyCount);
 
 // "入力保存": the building on the screens (scale, loads, the chosen rows) written whole to

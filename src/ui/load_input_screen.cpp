@@ -152,7 +152,7 @@ private:
 
     // An opened building's finishes, uses and special loads in place of the first choices;
     // a level whose use is "特殊荷重" shows its special load.
-    void ShowOpenedLevels(const cli::CalcRequest& building)
+    void ShowOpenedLevels(const CalcRequest& building)
     {
         const int n = context().state.storyCount;
         for (int k = 1; k <= n && k <= 7; ++k) {

@@ -8,9 +8,9 @@
 
 #include "platform/print_surface.h"
 #include "platform/printer_services.h"
+#include "sheet_render/printer_screen_print.h"
 #include "ui/app_context.h"
 #include "ui/fault_rule.h"
-#include "ui/printer_screen_print.h"
 #include "ui/screen.h"
 #include "ui/screen_names.h"
 #include "ui/screen_registry.h"

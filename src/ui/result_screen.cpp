@@ -81,16 +81,16 @@ public:
                 QObject::connect(column, &QComboBox::activated, this, [this, item](int) { ChooseColumn(item); });
             }
         }
-        OnClick("Command1", [this] { Recheck(); });
-        OnClick("Command3", [this] { End(); });
-        OnClick("Command6", [this] { GoBackTo(screens::kLoadInput); });
-        OnClick("Command7", [this] { GoBackTo(screens::kScaleInput); });
+        OnClick(kRecheckCommand, [this] { Recheck(); });
+        OnClick(kEndCommand, [this] { End(); });
+        OnClick(kChangeLoadsCommand, [this] { GoBackTo(screens::kLoadInput); });
+        OnClick(kChangeScaleCommand, [this] { GoBackTo(screens::kScaleInput); });
         // Output: print in either face, text file on the desktop, text file then the editor.
-        OnClick("Command2", [this] { OpenPrinterScreen(this->context(), kGothicLetter); });
-        OnClick("Command4", [this] { OpenPrinterScreen(this->context(), kMinchoLetter); });
-        OnClick("Command5", [this] { OpenDesktopExport(*this); });
-        OnClick("Command8", [this] { OpenExportThenEdit(*this); });
-        OnClick("Command9", [this] { EditExportedReport(*this); });
+        OnClick(kPrintGothicCommand, [this] { OpenPrinterScreen(this->context(), kGothicLetter); });
+        OnClick(kPrintMinchoCommand, [this] { OpenPrinterScreen(this->context(), kMinchoLetter); });
+        OnClick(kTextOutputCommand, [this] { OpenDesktopExport(*this); });
+        OnClick(kStartEditorCommand, [this] { OpenExportThenEdit(*this); });
+        OnClick(kEditReportCommand, [this] { EditExportedReport(*this); });
         OnClick(kSaveInputCommand, [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
@@ -99,9 +99,9 @@ public:
     void OnActivate() override
     {
         ShowMessage(kHowToEnter, kUseTheMouse, MessageIcon::Question);
-        RunSteps({[&] { Need(QStringLiteral("Command8")).show(); },
-                  [&] { Need(QStringLiteral("Command9")).hide(); },
-                  [&] { Need(QStringLiteral("Command8")).setFocus(Qt::OtherFocusReason); }});
+        RunSteps({[&] { Need(QString::fromLatin1(kStartEditorCommand)).show(); },
+                  [&] { Need(QString::fromLatin1(kEditReportCommand)).hide(); },
+                  [&] { Need(QString::fromLatin1(kStartEditorCommand)).setFocus(Qt::OtherFocusReason); }});
         InitResultView();
         ShowResults();
     }

@@ -7,6 +7,17 @@ namespace tavro {
 
 struct AppContext;
 
+// Form3's commands as designed, by what they do (the layout keeps the designed names).
+inline constexpr const char* kRecheckCommand = "Command1";      // 変更後　再計算
+inline constexpr const char* kPrintGothicCommand = "Command2";  // ■印刷■MSｺﾞｼｯｸ
+inline constexpr const char* kEndCommand = "Command3";          // 終了
+inline constexpr const char* kPrintMinchoCommand = "Command4";  // ■印刷■MS明朝
+inline constexpr const char* kTextOutputCommand = "Command5";   // ﾃｷｽﾄ出力
+inline constexpr const char* kChangeLoadsCommand = "Command6";  // 荷重条件の変更
+inline constexpr const char* kChangeScaleCommand = "Command7";  // 規模条件の変更
+inline constexpr const char* kStartEditorCommand = "Command8";  // メモ帳起動
+inline constexpr const char* kEditReportCommand = "Command9";   // 編　　集
+
 // Controls added to Form3's design: the optimiser's command and the steel-mass label.
 inline constexpr const char* kOptimiseCommand = "CommandOptimise";
 inline constexpr const char* kSteelMassLabel = "LabelSteelMass";

@@ -137,12 +137,12 @@ ScreenLayout ResultLayout()
     ControlSpec hint = Label("Label13", "←変更したら押す", 396, 328.5, 105.75, 15);
     hint.fore = Rgb{64, 64, 64};
     hint.font = {.points = 11.25, .bold = true};
-    ControlSpec edit = Command("Command9", "編　　集", 192, 360, 55, 25, Rgb{255, 128, 0});
+    ControlSpec edit = Command(kEditReportCommand, "編　　集", 192, 360, 55, 25, Rgb{255, 128, 0});
     edit.visible = false;  // "メモ帳起動" and "編　　集" take turns in one place
     // Saves the building as a file: small, in the free corner right of the short-side span.
     ControlSpec save = Command(kSaveInputCommand, "入力保存", 223, 333, 50, 18, Rgb{255, 255, 128});
     save.font = {.points = 9};
-    ControlSpec recheck = Command("Command1", "変更後　再計算", 295, 322.5, 90, 25, kPink);
+    ControlSpec recheck = Command(kRecheckCommand, "変更後　再計算", 295, 322.5, 90, 25, kPink);
     recheck.font = {.points = 11.25, .bold = true};
     // Beyond the screen's design, in its free corners: the lightest sections that meet every
     // limit (bottom left, under the height column) and the steel of one bay (above the values).
@@ -170,14 +170,14 @@ ScreenLayout ResultLayout()
         hint,
         optimise,
         steelMass,
-        Command("Command2", "■印刷■MSｺﾞｼｯｸ", 12, 360, 55, 25, Rgb{255, 255, 0}),
-        Command("Command4", "■印刷■MS明朝", 72, 360, 55, 25, Rgb{255, 255, 0}),
-        Command("Command5", "ﾃｷｽﾄ出力", 132, 360, 55, 25, Rgb{0, 255, 0}),
-        Command("Command8", "メモ帳起動", 192, 360, 55, 25, Rgb{0, 255, 255}),
+        Command(kPrintGothicCommand, "■印刷■MSｺﾞｼｯｸ", 12, 360, 55, 25, Rgb{255, 255, 0}),
+        Command(kPrintMinchoCommand, "■印刷■MS明朝", 72, 360, 55, 25, Rgb{255, 255, 0}),
+        Command(kTextOutputCommand, "ﾃｷｽﾄ出力", 132, 360, 55, 25, Rgb{0, 255, 0}),
+        Command(kStartEditorCommand, "メモ帳起動", 192, 360, 55, 25, Rgb{0, 255, 255}),
         edit,
-        Command("Command6", "荷重条件の変更", 252, 360, 80, 25, std::nullopt),
-        Command("Command7", "規模条件の変更", 336, 360, 80, 25, std::nullopt),
-        Command("Command3", "終了", 420, 360, 70, 25, Rgb{128, 128, 255}),
+        Command(kChangeLoadsCommand, "荷重条件の変更", 252, 360, 80, 25, std::nullopt),
+        Command(kChangeScaleCommand, "規模条件の変更", 336, 360, 80, 25, std::nullopt),
+        Command(kEndCommand, "終了", 420, 360, 70, 25, Rgb{128, 128, 255}),
         save,
         {.name = "Text8", .kind = ControlKind::TextBox, .visible = false},
     };
@@ -187,8 +187,9 @@ ScreenLayout ResultLayout()
         s.tabOrder.push_back(ArrayName("Combo1", item));
         s.tabOrder.push_back(ArrayName("Combo2", item));
     }
-    s.tabOrder.insert(s.tabOrder.end(), {"Command1", "Command2", "Command4", "Command5", "Command8", "Command9",
-                                         "Command6", "Command7", "Command3", kOptimiseCommand, kSaveInputCommand});
+    s.tabOrder.insert(s.tabOrder.end(), {kRecheckCommand, kPrintGothicCommand, kPrintMinchoCommand, kTextOutputCommand,
+                                         kStartEditorCommand, kEditReportCommand, kChangeLoadsCommand,
+                                         kChangeScaleCommand, kEndCommand, kOptimiseCommand, kSaveInputCommand});
     return s;
 }
 

@@ -186,7 +186,7 @@ private:
 
     // The screen as the user leaves it after choosing the file's story count and typing its
     // values: count chosen, rows above it hidden, boxes filled, options set.
-    void ShowOpenedBuilding(const cli::CalcRequest& building)
+    void ShowOpenedBuilding(const CalcRequest& building)
     {
         const ScreenEntries& e = building.entries;
         int n = 0;
@@ -211,7 +211,7 @@ private:
                 Need<QLineEdit>(Name("Text1", kSpanCountItem)).setText(FromUtf8(e.shortSideSpanCount));
             },
             [&] {
-                const bool pin = building.columnBaseType == cli::kPinBase;
+                const bool pin = building.columnBaseType == kPinBase;
                 Need<QRadioButton>(pin ? QStringLiteral("Option1") : QStringLiteral("Option2")).setChecked(true);
             },
             [&] {

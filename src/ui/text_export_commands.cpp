@@ -5,14 +5,15 @@
 
 #include "ui/app_context.h"
 #include "ui/fault_rule.h"
+#include "ui/result_screen.h"
 #include "ui/screen.h"
 #include "ui/text_export.h"
 
 namespace tavro {
 namespace {
 
-const QString kStartEditor = QStringLiteral("Command8");
-const QString kEdit = QStringLiteral("Command9");
+const QString kStartEditor = QString::fromLatin1(kStartEditorCommand);
+const QString kEdit = QString::fromLatin1(kEditReportCommand);
 
 void ShowInstead(Screen& resultScreen, const QString& shown, const QString& hidden)
 {

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/csv_output.h"
 #include "cli/vary_option.h"
 #include "cli_test_support.h"

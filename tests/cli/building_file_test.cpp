@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/building_file_writer.h"
-#include "cli/calc_request.h"
+#include "building_file/building_file_writer.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/state_json.h"
 #include "cli_test_support.h"

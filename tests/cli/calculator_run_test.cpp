@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/sheet_output.h"
 #include "run_process.h"
@@ -32,14 +32,6 @@ std::string ReadFile(const std::string& path)
 std::string Example(const std::string& name) { return kExamples + "/" + name + ".json"; }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Whether this build has the result sheet (the seam reports it).
-bool SheetAvailable()
-{
-    DesignState state;
-    std::ostringstream sink;
-    return PrintResultSheet(state, sink).outcome != SheetOutcome::NotAvailable;
-}
 
 class ExampleRun : public testing::TestWithParam<const char*> {};
 
@@ -139,12 +131,6 @@ TEST(CalculatorRun, SheetOnStandardOutputComesFromTheSheetSeam)
 {
     const std::string example = Example("two-story-loads-example");
     const ProcessResult run = RunProcess(kCalc, {example});
-    if (!SheetAvailable()) {
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(Contains(run.err, "not available")) << run.err;
-        return;
-    }
     ParsedRequest parsed = ParseCalcRequest(ReadFile(example));
     DesignState state;
     ASSERT_TRUE(parsed.ok && CalculateDesign(parsed.request, state));
@@ -159,12 +145,6 @@ TEST(CalculatorRun, OutputFileWithJsonWritesBoth)
     const std::string report = testing::TempDir() + "tavro_cli_report.txt";
     std::filesystem::remove(report);
     const ProcessResult run = RunProcess(kCalc, {"--json", "--output", report, Example("four-story-office")});
-    if (!SheetAvailable()) {
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(Contains(run.err, "not available")) << run.err;
-        return;
-    }
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, ReadFile(kFixtures + "/four-story-office.json"));  // taken before the sheet capped anything
     EXPECT_GT(std::filesystem::file_size(report), 0u);
@@ -172,7 +152,6 @@ TEST(CalculatorRun, OutputFileWithJsonWritesBoth)
 
 TEST(CalculatorRun, UnwritableOutputExitsOneWithPathAndReason)
 {
-    if (!SheetAvailable()) GTEST_SKIP() << "the result sheet is not in this build yet";
     const std::string report = testing::TempDir() + "no-such-folder/report.txt";
     const ProcessResult run = RunProcess(kCalc, {"--output", report, Example("four-story-office")});
     EXPECT_EQ(run.exitCode, 1);

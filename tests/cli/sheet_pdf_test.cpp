@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -185,6 +186,39 @@ TEST(SheetPdf, FailuresAreNamedAndWriteNothing)
         for (const std::string& part : c.says) EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
         EXPECT_FALSE(std::ifstream(missing).good());
     }
+}
+
+// Qt is the printing module's, loaded for --pdf only: every other output of the calculator
+// runs without a Qt library in the process (the dynamic loader lists what it loads).
+TEST(SheetPdf, OnlyThePdfLoadsQt)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        bool loadsQt;
+        int exitCode = 0;
+    };
+    const std::string pdf = testing::TempDir() + "tavro_sheet_loads.pdf";
+    const std::string report = testing::TempDir() + "tavro_sheet_loads.txt";
+    const std::string input = Example("one-story-workshop");
+    const Case cases[] = {
+        {"sheet", {input}, false},
+        {"state", {"--json", input}, false},
+        {"summary, optimised", {"--summary", "--optimise", input}, false},
+        {"text report", {"--output", report, input}, false},
+        {"csv", {"--csv", input}, false},
+        {"pdf", {"--pdf", pdf, input}, TAVRO_HAVE_PRINTING_MODULE, TAVRO_HAVE_PRINTING_MODULE ? 0 : 1},
+    };
+    setenv("LD_DEBUG", "files", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult run = RunProcess(kCalc, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err.find("file=libQt") != std::string::npos, c.loadsQt) << run.err.substr(0, 2000);
+    }
+    unsetenv("LD_DEBUG");
+    std::remove(pdf.c_str());
+    std::remove(report.c_str());
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
 #include "cli/state_json.h"
+#include "mocks/fixed_report_folder.h"
+#include "mocks/recording_message_boxes.h"
 #include "platform/file_dialogs.h"
 #include "platform/report_folder.h"
 #include "report/result_sheet.h"
@@ -171,7 +173,7 @@ TEST_F(BuildingFileTest, CommandLineFileShowsItsSectionsRechecked)
     PressCalculate();
     Calculate();
 
-    const cli::ParsedRequest parsed = cli::ParseCalcRequest(ReadAll(file));
+    const ParsedRequest parsed = ParseCalcRequest(ReadAll(file));
     ASSERT_TRUE(parsed.ok);
     DesignState expected;
     ASSERT_TRUE(cli::CalculateDesign(parsed.request, expected));
@@ -254,7 +256,7 @@ TEST_F(BuildingFileTest, BadFileOpensNothingAndNamesFileAndField)
         EXPECT_TRUE(shown.text.startsWith(QStringLiteral("ファイルを開けません。\n"))) << shown.text.toStdString();
         if (c.content) {
             // The calculator's own wording: "FILE: where: message".
-            const cli::ParsedRequest parsed = cli::ParseCalcRequest(c.content);
+            const ParsedRequest parsed = ParseCalcRequest(c.content);
             ASSERT_FALSE(parsed.ok);
             const std::string where = parsed.error.where.empty() ? "" : parsed.error.where + ": ";
             EXPECT_TRUE(shown.text.endsWith(file + ": " + QString::fromStdString(where + parsed.error.message)))

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "mocks/recording_help_viewer.h"
+#include "mocks/recording_message_boxes.h"
 #include "platform/help_viewer.h"
 #include "screen_test_fixture.h"
 #include "ui/program_icon.h"

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "../report/report_fixtures.h"
+#include "mocks/recording_message_boxes.h"
+#include "mocks/recording_print_surfaces.h"
+#include "mocks/recording_printer_services.h"
 #include "platform/painter_print_surface.h"
 #include "platform/print_surface.h"
 #include "platform/printer_services.h"

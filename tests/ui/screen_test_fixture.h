@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/message_boxes.h"
+#include "mocks/recording_message_boxes.h"
 #include "ui/app_context.h"
 #include "ui/modal_runner.h"
 #include "ui/screen_names.h"

@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 
+#include "mocks/fixed_clock.h"
+#include "mocks/fixed_report_folder.h"
+#include "mocks/recording_editor_launcher.h"
+#include "mocks/recording_message_boxes.h"
 #include "platform/clock.h"
 #include "platform/editor_launcher.h"
 #include "platform/report_folder.h"

@@ -1,10 +1,10 @@
 // The printed result sheet: the lines of the report library, drawn block by block.
-#include "ui/printer_screen_print.h"
+#include "sheet_render/printer_screen_print.h"
 
 #include <algorithm>
 
 #include "report/result_sheet.h"
-#include "ui/fonts.h"
+#include "sheet_render/font_faces.h"
 
 namespace tavro {
 namespace {

@@ -1,13 +1,11 @@
 // Whole-file reading with the system's reason on failure.
-#include "cli/input_text.h"
+#include "building_file/input_text.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "cli/calc_options.h"
-
-namespace tavro::cli {
+namespace tavro {
 namespace {
 
 InputText ReadAll(std::FILE* file)
@@ -39,4 +37,4 @@ InputText ReadInputText(const std::string& path)
     return input;
 }
 
-}  // namespace tavro::cli
+}  // namespace tavro

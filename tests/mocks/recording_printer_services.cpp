@@ -1,5 +1,5 @@
 // The recording printer services.
-#include "platform/printer_services.h"
+#include "mocks/recording_printer_services.h"
 
 namespace tavro {
 

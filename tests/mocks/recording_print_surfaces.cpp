@@ -1,5 +1,5 @@
 // The recording print surfaces.
-#include "platform/print_surface.h"
+#include "mocks/recording_print_surfaces.h"
 
 namespace tavro {
 namespace {

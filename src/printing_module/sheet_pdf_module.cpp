@@ -1,6 +1,6 @@
 // The printing module's PDF function: the print of the result sheet, drawn into a PDF in
 // memory through the same print procedure and painter surface as a print on paper.
-#include "platform/sheet_pdf_module.h"
+#include "sheet_render/sheet_pdf_job.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/painter_print_surface.h"
-#include "ui/printer_screen_print.h"
+#include "sheet_render/printer_screen_print.h"
 
 extern "C" __attribute__((visibility("default"))) void tavro_print_sheet_pdf(const tavro::SheetPdfJob* job,
                                                                               tavro::SheetPdf* out) noexcept

@@ -1,7 +1,8 @@
-// The printing module (libtavro_printing.so beside the program): the CUPS printer services
-// and the QPrinter print surfaces, built apart so that the program starts without the
-// printing libraries and loads them when the printer screen first asks for a printer.
-// The module exports one function, looked up by name; it throws nothing.
+// What the printing module (libtavro_printing.so beside the program) gives the program: the
+// CUPS printer services and the QPrinter print surfaces, built apart so that the program
+// starts without the printing libraries and loads them when the printer screen first asks
+// for a printer. The program looks up the factory below by name; it throws nothing. (The
+// module's other export, the sheet as PDF for the calculator, is in sheet_render/sheet_pdf_job.h.)
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ struct PrintingServices {
     std::unique_ptr<PrintSurfaces> surfaces;
 };
 
-// The module's base name (QLibrary adds "lib" and ".so") and its one exported function.
+// The module's base name (QLibrary adds "lib" and ".so") and its printing factory.
 inline constexpr char kPrintingModuleName[] = "tavro_printing";
 inline constexpr char kPrintingFactoryName[] = "tavro_make_printing";
 using PrintingFactory = void (*)(PrintingServices* out);

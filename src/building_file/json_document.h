@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace tavro::cli {
+namespace tavro {
 
 struct JsonDocument {
     bool ok = false;
@@ -23,4 +23,4 @@ JsonDocument ReadJsonDocument(std::string_view text);
 std::string MemberPath(std::string_view parent, std::string_view key);
 std::string ElementPath(std::string_view parent, std::size_t index);
 
-}  // namespace tavro::cli
+}  // namespace tavro

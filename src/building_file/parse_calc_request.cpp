@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "cli/calc_request.h"
-#include "cli/json_document.h"
-#include "cli/shortest_number.h"
+#include "building_file/calc_request.h"
+#include "building_file/json_document.h"
+#include "building_file/shortest_number.h"
 #include "engine/calculation.h"
 #include "engine/load_tables.h"
 #include "engine/nearest_text.h"
 #include "model/design_state.h"
 
-namespace tavro::cli {
+namespace tavro {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -293,4 +293,4 @@ ParsedRequest ParseCalcRequest(std::string_view jsonText)
     return parsed;
 }
 
-}  // namespace tavro::cli
+}  // namespace tavro

@@ -1,5 +1,5 @@
 // The recording help viewer of the tests.
-#include "platform/help_viewer.h"
+#include "mocks/recording_help_viewer.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // Shortest round-trip number texts.
-#include "cli/shortest_number.h"
+#include "building_file/shortest_number.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-namespace tavro::cli {
+namespace tavro {
 
 std::string ShortestText(double value)
 {
@@ -20,4 +20,4 @@ std::string JsonNumber(double value)
     return std::isfinite(value) ? ShortestText(value) : std::string("null");
 }
 
-}  // namespace tavro::cli
+}  // namespace tavro

@@ -1,10 +1,10 @@
 // JSON syntax layer of the input: parse, locate syntax errors, refuse duplicate keys.
-#include "cli/json_document.h"
+#include "building_file/json_document.h"
 
 #include <set>
 #include <vector>
 
-namespace tavro::cli {
+namespace tavro {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -133,4 +133,4 @@ JsonDocument ReadJsonDocument(std::string_view text)
     return doc;
 }
 
-}  // namespace tavro::cli
+}  // namespace tavro

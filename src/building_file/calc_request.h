@@ -9,7 +9,7 @@
 
 #include "engine/screen_entries.h"
 
-namespace tavro::cli {
+namespace tavro {
 
 inline constexpr std::int16_t kPinBase = 1;
 inline constexpr std::int16_t kFixedBase = 2;
@@ -35,4 +35,4 @@ struct ParsedRequest {
 // Reads and checks the input document; the first fault found is reported.
 ParsedRequest ParseCalcRequest(std::string_view jsonText);
 
-}  // namespace tavro::cli
+}  // namespace tavro

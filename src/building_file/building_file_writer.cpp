@@ -1,5 +1,5 @@
 // Writing the building file from the screens' entry record.
-#include "cli/building_file_writer.h"
+#include "building_file/building_file_writer.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "engine/calculation.h"
 #include "engine/lenient_number.h"
 
-namespace tavro::cli {
+namespace tavro {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -77,4 +77,4 @@ std::string BuildingFileJson(const CalcRequest& building)
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-}  // namespace tavro::cli
+}  // namespace tavro

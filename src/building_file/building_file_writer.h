@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "cli/calc_request.h"
+#include "building_file/calc_request.h"
 
-namespace tavro::cli {
+namespace tavro {
 
 // One JSON object in the calculator's key order, UTF-8, two-space indent, ending with a line
 // feed. Heights, spans, span count and special loads are read from their texts as the
@@ -17,4 +17,4 @@ namespace tavro::cli {
 // 0, an empty finish) is written as it reads, so that reading the file back names the field.
 std::string BuildingFileJson(const CalcRequest& building);
 
-}  // namespace tavro::cli
+}  // namespace tavro

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-namespace tavro::cli {
+namespace tavro {
+
+// The input name that stands for standard input.
+inline constexpr std::string_view kStdinName = "-";
 
 struct InputText {
     bool ok = false;
@@ -14,4 +18,4 @@ struct InputText {
 // path "-" reads standard input.
 InputText ReadInputText(const std::string& path);
 
-}  // namespace tavro::cli
+}  // namespace tavro

@@ -1,5 +1,5 @@
-// The printing module's one exported function: the CUPS services and the printer surfaces.
-#include "platform/printing_module.h"
+// The printing module's factory export: the CUPS services and the printer surfaces.
+#include "platform/printing_factory.h"
 
 #include <string_view>
 

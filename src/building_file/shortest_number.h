@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tavro::cli {
+namespace tavro {
 
 // Shortest round-trip text of value: 3.5 -> "3.5", 4.0 -> "4", 0.00001 -> "1e-05".
 // Infinities and not-a-number give "inf", "-inf", "nan" (not JSON: see JsonNumber).
@@ -13,4 +13,4 @@ std::string ShortestText(double value);
 // ShortestText for a finite value, "null" otherwise.
 std::string JsonNumber(double value);
 
-}  // namespace tavro::cli
+}  // namespace tavro
