@@ -31,6 +31,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     bool haveInput = false;
     bool optionsEnded = false;
     bool faceGiven = false;
+    bool encodingGiven = false;
     auto fail = [&options](std::string message) {
         options.action = CalcAction::UsageError;
         options.error = std::move(message);
@@ -61,6 +62,19 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             options.summary = true;
         } else if (arg == "--csv") {
             options.csv = true;
+        } else if (Names(arg, "--csv-encoding")) {
+            const auto encoding = ValueOf(args, i, "--csv-encoding");
+            if (!encoding) return fail("option '--csv-encoding' needs utf-8, utf-8-bom or cp932");
+            if (*encoding == "utf-8") {
+                options.csvEncoding = CsvEncoding::Utf8;
+            } else if (*encoding == "utf-8-bom") {
+                options.csvEncoding = CsvEncoding::Utf8Bom;
+            } else if (*encoding == "cp932") {
+                options.csvEncoding = CsvEncoding::Cp932;
+            } else {
+                return fail("option '--csv-encoding' must be utf-8, utf-8-bom or cp932, got '" + std::string(*encoding) + "'");
+            }
+            encodingGiven = true;
         } else if (Names(arg, "--vary")) {
             const auto range = ValueOf(args, i, "--vary");
             if (!range) return fail("option '--vary' needs KEY=FROM:TO:STEP");
@@ -103,6 +117,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     if (options.outputPath && options.outputPath->empty()) return fail("option '--output' needs a file name");
     if (options.pdfPath && options.pdfPath->empty()) return fail("option '--pdf' needs a file name");
     if (faceGiven && !options.pdfPath) return fail("option '--face' goes with '--pdf'");
+    if (encodingGiven && !options.csv) return fail("option '--csv-encoding' goes with '--csv'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
     const bool several = options.inputPaths.size() > 1;
     if (several && !options.summary && !options.csv) {
@@ -127,7 +142,7 @@ std::string UsageLine()
     return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
            "       tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json\n"
-           "       tavro_k9_calc --summary|--csv [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
+           "       tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n";
 }
 
@@ -156,14 +171,19 @@ std::string HelpText()
            "  --csv           print CSV (RFC 4180, UTF-8) in place of the summary: a header, then one\n"
            "                  row per building and story; a building that fails has one row with\n"
            "                  its error, the others go on, and the exit status is 2\n"
+           "  --csv-encoding E\n"
+           "                  the CSV's encoding: utf-8 (default, for scripts), utf-8-bom or cp932\n"
+           "                  (Shift-JIS); for Excel set up for Japanese take cp932 or utf-8-bom,\n"
+           "                  which it opens as written (plain UTF-8 opens garbled there); with cp932\n"
+           "                  a text that has no Shift-JIS form is named and nothing is written (exit 1)\n"
            "  --vary KEY=FROM:TO:STEP\n"
            "                  run each building once per value, FROM to TO inclusive; KEY is\n"
            "                  spanCalcDirection, spanShortDirection, storyHeights (every story) or\n"
            "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
-           "  --output FILE   write the text report to FILE\n"
+           "  --output FILE   (also -o FILE) write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
            "  --face FACE     its typeface: gothic (default) or mincho\n"
-           "  --help          print this help\n"
+           "  --help          (also -h) print this help\n"
            "  --version       print the version\n"
            "\n"
            "Input keys (one JSON object; story 1 is the ground story):\n"
@@ -187,7 +207,9 @@ std::string HelpText()
            "per building and point of the --vary grid.\n"
            "\n"
            "Exit status: 0 done, 1 output could not be written, 2 bad usage or input,\n"
-           "3 no catalogue rows meet the limits (--optimise; the reason on standard error).\n";
+           "3 no catalogue rows meet the limits (--optimise; the reason on standard error).\n"
+           "With several inputs, --vary or --csv: 2 when any building could not be read, else 3 when\n"
+           "--optimise found no rows for any, else 0 (values that miss the limits do not count).\n";
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " TAVRO_VERSION_TEXT "\n"; }

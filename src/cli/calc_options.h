@@ -1,7 +1,7 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
 // [--targets LIST] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
 // tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json,
-// tavro_k9_calc --summary|--csv [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
+// tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
 // INPUT.json..., tavro_k9_calc --help | --version.
 #pragma once
 
@@ -21,6 +21,10 @@ inline constexpr std::string_view kProgramName = "tavro_k9_calc";
 
 enum class CalcAction { Run, Help, Version, UsageError };
 
+// --csv-encoding: UTF-8 as it is (for scripts), UTF-8 behind a byte-order mark, or code page
+// 932 (Shift-JIS); a spreadsheet set up for Japanese reads the last two, the first garbled.
+enum class CsvEncoding { Utf8, Utf8Bom, Cp932 };
+
 // Exit statuses of the calculator.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitOutputFailed = 1;       // output could not be written
@@ -38,6 +42,7 @@ struct CalcOptions {
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
     bool gothic = true;                  // its face: --face gothic (default) or mincho
     bool csv = false;                     // CSV rows per building and story in place of the summary
+    CsvEncoding csvEncoding = CsvEncoding::Utf8;  // --csv-encoding
     std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
     std::string inputPath;                // "-" = standard input; the first of inputPaths
     std::vector<std::string> inputPaths;  // every input: several with --summary or --csv
