@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package with cpack and checks it: its file name, the control data (name,
 # version, section, maintainer, the run-time dependencies worked out from the binaries plus
-# the IPA fonts and xdg-utils, the English and Japanese description), the files it installs
-# under /usr, and lintian with no error.
+# the IPA fonts, xdg-utils and Qt's translations, the English and Japanese description), the
+# files it installs under /usr, the version the packaged programs print, and lintian with no
+# error.
 # Usage: check_debian_package.sh BUILD WORK VERSION
 set -euo pipefail
 build=$1 work=$2 version=$3
@@ -23,9 +24,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' has no address"
 depends=$(field Depends)
 depended=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<< "$depends")  # the package names, one a line
-# The fonts and xdg-utils given; Qt, CUPS (the printing module), chmlib and the C++ run time
+# The fonts, xdg-utils and Qt's translations given; Qt, CUPS (the printing module), chmlib and the C++ run time
 # found by dpkg-shlibdeps.
-for package in fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils \
+for package in fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils qt6-translations-l10n \
                libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libcups2 libchm1 libstdc++6 libc6; do
   grep -qxF "$package" <<< "$depended" || fail "Depends lacks $package: $depends"
 done
