@@ -29,6 +29,8 @@ std::string AppHelpText()
            "FILE.json is a building file, the calculator's input as \"入力保存\" on the result screen\n"
            "writes it: the start screen's OK opens the scale screen filled with it, the load screen\n"
            "follows with its loads, and its sections are checked again after the calculation.\n"
+           "A file the calculator refuses, larger than 1 MB or nested more than 64 levels deep,\n"
+           "opens nothing: a message names the file and the reason.\n"
            "\n"
            "  --help          print this help\n"
            "  --version       print the version\n"

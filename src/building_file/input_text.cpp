@@ -1,40 +1,28 @@
-// Whole-file reading with the system's reason on failure.
+// Whole-input reading within the size limit, with the system's reason on failure.
 #include "building_file/input_text.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <unistd.h>
+
+#include "building_file/read_limited_file.h"
 
 namespace tavro {
-namespace {
-
-InputText ReadAll(std::FILE* file)
-{
-    InputText input;
-    char buffer[16384];
-    std::size_t got = 0;
-    errno = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) input.text.append(buffer, got);
-    if (std::ferror(file)) {
-        input.reason = errno != 0 ? std::strerror(errno) : "read error";
-        input.text.clear();
-        return input;
-    }
-    input.ok = true;
-    return input;
-}
-
-}  // namespace
 
 InputText ReadInputText(const std::string& path)
 {
-    if (path == kStdinName) return ReadAll(stdin);
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return {false, {}, errno != 0 ? std::strerror(errno) : "cannot open"};
-    InputText input = ReadAll(file);
-    std::fclose(file);
-    return input;
+    LimitedRead read = path == kStdinName ? ReadLimitedDescriptor(STDIN_FILENO, kMaxInputBytes)
+                                          : ReadLimitedFile(path, kMaxInputBytes);
+    switch (read.outcome) {
+    case ReadOutcome::Ok: return {true, std::move(read.bytes), {}, false};
+    case ReadOutcome::TooLarge: return {false, {}, TooLargeText(read, kMaxInputBytes), true};
+    case ReadOutcome::Failed: break;
+    }
+    return {false, {}, read.reason, false};
+}
+
+std::string InputFaultText(std::string_view name, const InputText& input)
+{
+    if (input.tooLarge) return std::string(name) + ": " + input.reason;
+    return "cannot read '" + std::string(name) + "': " + input.reason;
 }
 
 }  // namespace tavro

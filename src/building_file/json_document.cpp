@@ -1,64 +1,10 @@
-// JSON syntax layer of the input: parse, locate syntax errors, refuse duplicate keys.
+// JSON syntax layer of the input: faults of the bounded reading located and worded.
 #include "building_file/json_document.h"
 
-#include <set>
-#include <vector>
+#include "building_file/bounded_json.h"
 
 namespace tavro {
 namespace {
-
-using Json = nlohmann::ordered_json;
-using Event = Json::parse_event_t;
-
-struct DuplicateKey {
-    std::string path;
-};
-
-// Where the parser stands: one frame per open object or array.
-class PathTracker {
-public:
-    void Event(Event event, const Json& parsed)
-    {
-        switch (event) {
-        case Event::object_start: frames_.push_back({false, 0, {}, {}}); break;
-        case Event::array_start: frames_.push_back({true, 0, {}, {}}); break;
-        case Event::key: {
-            Frame& top = frames_.back();
-            top.key = parsed.is_string() ? parsed.get<std::string>() : std::string();
-            if (!top.keys.insert(top.key).second) throw DuplicateKey{Path()};
-            break;
-        }
-        case Event::object_end:
-        case Event::array_end:
-            frames_.pop_back();
-            CountElement();
-            break;
-        case Event::value: CountElement(); break;
-        }
-    }
-
-private:
-    struct Frame {
-        bool array;
-        std::size_t index;  // arrays: elements completed so far
-        std::string key;    // objects: the key in hand
-        std::set<std::string> keys;
-    };
-
-    void CountElement()
-    {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
-    }
-
-    std::string Path() const
-    {
-        std::string path;
-        for (const Frame& f : frames_) path = f.array ? ElementPath(path, f.index) : MemberPath(path, f.key);
-        return path;
-    }
-
-    std::vector<Frame> frames_;
-};
 
 // Line and column (in characters, both from 1) of the byte at offset `byte` (1-based) of text.
 std::string Position(std::string_view text, std::size_t byte)
@@ -103,30 +49,34 @@ std::string ElementPath(std::string_view parent, std::size_t index)
 JsonDocument ReadJsonDocument(std::string_view text)
 {
     JsonDocument doc;
-    PathTracker tracker;
     try {
-        doc.value = Json::parse(
-            text.begin(), text.end(),
-            [&tracker](int, Event event, Json& parsed) {
-                tracker.Event(event, parsed);
-                return true;
-            });
-        doc.ok = true;
-    } catch (const DuplicateKey& duplicate) {
-        doc.where = duplicate.path;
-        doc.message = "key given more than once";
-    } catch (const nlohmann::json::parse_error& e) {
-        doc.where = Position(text, e.byte);
-        doc.message = "malformed JSON: " + SyntaxReason(e.what());
-    } catch (const nlohmann::json::out_of_range& e) {
-        // A number beyond the range of a double; the parser names it but not its place.
-        const std::string what = e.what();
-        const std::size_t open = what.find('\'');
-        const std::size_t close = what.rfind('\'');
-        const std::string number = open < close ? what.substr(open + 1, close - open - 1) : std::string();
-        const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
-        doc.where = at == std::string_view::npos ? std::string() : Position(text, at + 1);
-        doc.message = "number out of range: " + (number.empty() ? what : number);
+        BoundedJson parsed = ParseBoundedJson(text);
+        switch (parsed.fault) {
+        case JsonFault::None:
+            doc.value = std::move(parsed.value);
+            doc.ok = true;
+            break;
+        case JsonFault::DuplicateKey:
+            doc.where = parsed.path;
+            doc.message = "key given more than once";
+            break;
+        case JsonFault::Syntax:
+            doc.where = Position(text, parsed.byte);
+            doc.message = "malformed JSON: " + SyntaxReason(parsed.message);
+            break;
+        case JsonFault::NulByte:
+            doc.where = Position(text, parsed.byte);
+            doc.message = "malformed JSON: a NUL byte";
+            break;
+        case JsonFault::NumberTooLarge:
+            doc.where = Position(text, parsed.byte);
+            doc.message = "number out of range: " + parsed.message;
+            break;
+        case JsonFault::TooDeep:
+            doc.where = Position(text, parsed.byte);
+            doc.message = "入れ子が深すぎます (arrays and objects nest at most " + std::to_string(kMaxJsonDepth) + " levels deep)";
+            break;
+        }
     } catch (const std::exception& e) {
         doc.message = std::string("cannot be read as JSON: ") + e.what();
     }

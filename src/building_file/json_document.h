@@ -1,5 +1,6 @@
-// Reading the calculator's input text as one JSON document: syntax errors come back with
-// line and column, and a key written twice in one object is refused with its path.
+// Reading the calculator's input text as one JSON document: syntax errors, a NUL byte and
+// nesting deeper than kMaxJsonDepth come back with line and column, and a key written twice
+// in one object is refused with its path.
 #pragma once
 
 #include <string>

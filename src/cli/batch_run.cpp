@@ -88,7 +88,7 @@ int RunBatch(const CalcOptions& options, const std::function<bool(const std::str
                 b = Calculate(input.text, variant, options);
             } else {
                 b.badInput = true;
-                b.error = "cannot read '" + name + "': " + input.reason;
+                b.error = InputFaultText(name, input);
             }
             std::string out;
             const std::string message = input.ok ? name + ": " + b.error : b.error;

@@ -60,7 +60,7 @@ int Run(const CalcOptions& options)
     const std::string inputName = options.inputPath == kStdinName ? std::string("<stdin>") : options.inputPath;
     const InputText input = ReadInputText(options.inputPath);
     if (!input.ok) {
-        Complain("cannot read '" + inputName + "': " + input.reason);
+        Complain(InputFaultText(inputName, input));
         return kExitBadUsageOrInput;
     }
     const ParsedRequest parsed = ParseCalcRequest(input.text);

@@ -56,7 +56,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
 {
     const InputText input = ReadInputText(QFile::encodeName(path).toStdString());
     if (!input.ok) {
-        Warn(context, parent, kCannotOpen + "\ncannot read '" + path + "': " + FromUtf8(input.reason));
+        Warn(context, parent, kCannotOpen + "\n" + FromUtf8(InputFaultText(path.toStdString(), input)));
         return false;
     }
     ParsedRequest parsed = ParseCalcRequest(input.text);

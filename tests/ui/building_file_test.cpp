@@ -15,6 +15,7 @@
 
 #include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
+#include "cli/hostile_files.h"
 #include "cli/state_json.h"
 #include "mocks/fixed_report_folder.h"
 #include "mocks/recording_message_boxes.h"
@@ -77,6 +78,18 @@ public:
     {
         dialogs.answers.push_back(path);
         Click(kScaleInput, QString::fromLatin1(kOpenFileCommand));
+    }
+
+    // A file dragged onto the widget and dropped; true when the drag was taken.
+    static bool DropFile(QWidget* widget, const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &drop);
+        return enter.isAccepted();
     }
 
 
@@ -209,13 +222,7 @@ TEST_F(BuildingFileTest, FileDroppedOnTheScaleScreenOpens)
 {
     OpenScaleInput();
     QLineEdit* box = Control<QLineEdit>(kScaleInput, QStringLiteral("Text1_8"));
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QStringLiteral(TAVRO_EXAMPLES_DIR "/one-story-workshop.json"))});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &drop);
+    EXPECT_TRUE(DropFile(box, QStringLiteral(TAVRO_EXAMPLES_DIR "/one-story-workshop.json")));
     EXPECT_EQ(Text(kScaleInput, QStringLiteral("Combo1")), QStringLiteral("1"));
     EXPECT_FALSE(OnView(kScaleInput, QStringLiteral("Text1_6")));
     EXPECT_FALSE(box->text().isEmpty());
@@ -269,6 +276,43 @@ TEST_F(BuildingFileTest, BadFileOpensNothingAndNamesFileAndField)
         EXPECT_EQ(Text(kScaleInput, QStringLiteral("Text1_8")), QString());
         EXPECT_EQ(context->state.storyCount, 2);
         EXPECT_FALSE(context->openedBuilding.has_value());
+    }
+}
+
+// Files no one writes by hand, from the command line, the open button and a drop: one
+// message naming the file and the reason, nothing opened, the screen as it was.
+TEST_F(BuildingFileTest, HostileFileOpensNothingHoweverItComes)
+{
+    enum class Way { CommandLine, Button, Drop };
+    for (const test::HostileFile& hostile : test::HostileFiles()) {
+        for (const Way way : {Way::CommandLine, Way::Button, Way::Drop}) {
+            SCOPED_TRACE(std::string(hostile.name) + ", way " + std::to_string(static_cast<int>(way)));
+            SetUp();
+            const QString file = Path(QStringLiteral("hostile.k9.json"));
+            ASSERT_TRUE(test::MakeHostileFile(hostile, file.toStdString()));
+            if (way == Way::CommandLine) {
+                EXPECT_FALSE(OpenBuildingFile(*context, file, context->screens.Get(kStart)));
+                OpenScaleInput();
+            } else {
+                OpenScaleInput();
+                Choose(kScaleInput, QStringLiteral("Combo1"), QStringLiteral("2"));
+                Type(kScaleInput, QStringLiteral("Text1_6"), QStringLiteral("4.5"));
+                messages.log.clear();
+                if (way == Way::Button) OpenWithButton(file);
+                else DropFile(Control(kScaleInput, QStringLiteral("Text1_8")), file);
+            }
+            QFile::remove(file);
+            ASSERT_EQ(messages.log.size(), 1u);
+            const QString expected = QStringLiteral("ファイルを開けません。\n") + file + ": " + QString::fromStdString(hostile.says);
+            EXPECT_TRUE(messages.log.front().text.startsWith(expected)) << messages.log.front().text.toStdString();
+            EXPECT_EQ(messages.log.front().icon, MessageIcon::Exclamation);
+            EXPECT_FALSE(context->openedBuilding.has_value());
+            const bool typed = way != Way::CommandLine;
+            EXPECT_EQ(Text(kScaleInput, QStringLiteral("Combo1")), typed ? QStringLiteral("2") : QStringLiteral("0"));
+            EXPECT_EQ(Text(kScaleInput, QStringLiteral("Text1_6")), typed ? QStringLiteral("4.5") : QString());
+            EXPECT_EQ(Text(kScaleInput, QStringLiteral("Text1_8")), QString());
+            EXPECT_EQ(context->state.storyCount, typed ? 2 : 0);
+        }
     }
 }
 
