@@ -20,6 +20,7 @@
 #include "ui/app_context.h"
 #include "ui/application_setup.h"
 #include "ui/building_files.h"
+#include "ui/lazy_document_previews.h"
 #include "ui/modal_runner.h"
 #include "ui/program_icon.h"
 #include "ui/screen_names.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     context.platform.help = &help;
     context.platform.printers = &printing;
     context.platform.printSurfaces = &printing;
+    tavro::LazyDocumentPreviews documentPreviews(printing);
+    context.platform.documentPreviews = &documentPreviews;
     context.platform.editor = &editor;
     context.platform.reportFolder = &reportFolder;
     context.platform.clock = &clock;

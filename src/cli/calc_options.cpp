@@ -32,6 +32,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     bool optionsEnded = false;
     bool faceGiven = false;
     bool encodingGiven = false;
+    bool unitsGiven = false;
     auto fail = [&options](std::string message) {
         options.action = CalcAction::UsageError;
         options.error = std::move(message);
@@ -102,6 +103,18 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             const auto path = ValueOf(args, i, "--pdf");
             if (!path) return fail("option '--pdf' needs a file name");
             options.pdfPath = std::string(*path);
+        } else if (Names(arg, "--document")) {
+            const auto path = ValueOf(args, i, "--document");
+            if (!path) return fail("option '--document' needs a file name");
+            options.documentPath = std::string(*path);
+        } else if (Names(arg, "--units")) {
+            const auto units = ValueOf(args, i, "--units");
+            if (!units) return fail("option '--units' needs t or si");
+            if (*units != "t" && *units != "si") {
+                return fail("option '--units' must be t or si, got '" + std::string(*units) + "'");
+            }
+            unitsGiven = true;
+            options.siUnits = *units == "si";
         } else if (Names(arg, "--face")) {
             const auto face = ValueOf(args, i, "--face");
             if (!face) return fail("option '--face' needs gothic or mincho");
@@ -116,7 +129,11 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     }
     if (options.outputPath && options.outputPath->empty()) return fail("option '--output' needs a file name");
     if (options.pdfPath && options.pdfPath->empty()) return fail("option '--pdf' needs a file name");
-    if (faceGiven && !options.pdfPath) return fail("option '--face' goes with '--pdf'");
+    if (options.documentPath && options.documentPath->empty()) return fail("option '--document' needs a file name");
+    if (faceGiven && !options.pdfPath && !options.documentPath) {
+        return fail("option '--face' goes with '--pdf' or '--document'");
+    }
+    if (unitsGiven && !options.documentPath) return fail("option '--units' goes with '--document'");
     if (encodingGiven && !options.csv) return fail("option '--csv-encoding' goes with '--csv'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
     const bool several = options.inputPaths.size() > 1;
@@ -131,8 +148,9 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     if (options.trace && (several || !options.vary.empty())) {
         return fail("--trace takes one building: not with several inputs or --vary");
     }
-    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath)) {
-        return fail("--json, --output and --pdf take one building: not with several inputs, --vary or --csv");
+    if ((several || options.csv || !options.vary.empty()) && (options.json || options.outputPath || options.pdfPath ||
+                                                               options.documentPath)) {
+        return fail("--json, --output, --pdf and --document take one building: not with several inputs, --vary or --csv");
     }
     return options;
 }
@@ -141,6 +159,7 @@ std::string UsageLine()
 {
     return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
+           "       tavro_k9_calc --document FILE [--units t|si] [--face gothic|mincho] [--optimise] INPUT.json\n"
            "       tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json\n"
            "       tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n";
@@ -182,7 +201,10 @@ std::string HelpText()
            "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
            "  --output FILE   (also -o FILE) write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
-           "  --face FACE     its typeface: gothic (default) or mincho\n"
+           "  --document FILE write the calculation document (A4, Japanese) to FILE as PDF: every\n"
+           "                  step from the loads to the judgement, tables, formulas and figures\n"
+           "  --units UNITS   its units: t (default: t, t·m, t/m2) or si (kN, kN·m, kN/m2, N/mm2)\n"
+           "  --face FACE     the typeface of the PDFs: gothic (default) or mincho\n"
            "  --help          (also -h) print this help\n"
            "  --version       print the version\n"
            "\n"
@@ -217,5 +239,7 @@ std::string HelpText()
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " TAVRO_VERSION_TEXT "\n"; }
+
+std::string VersionNumber() { return TAVRO_VERSION_TEXT; }
 
 }  // namespace tavro::cli

@@ -1,5 +1,6 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
-// [--targets LIST] [--output FILE] [--pdf FILE [--face gothic|mincho]] INPUT.json,
+// [--targets LIST] [--output FILE] [--pdf FILE] [--document FILE [--units t|si]]
+// [--face gothic|mincho] INPUT.json,
 // tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json,
 // tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
 // INPUT.json..., tavro_k9_calc --help | --version.
@@ -40,7 +41,9 @@ struct CalcOptions {
     DesignTargets targets;  // limits of the judgement and the optimiser
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
-    bool gothic = true;                  // its face: --face gothic (default) or mincho
+    std::optional<std::string> documentPath;  // the calculation document as a PDF file
+    bool siUnits = false;                      // its units: --units t (default) or si
+    bool gothic = true;                  // the face of both: --face gothic (default) or mincho
     bool csv = false;                     // CSV rows per building and story in place of the summary
     CsvEncoding csvEncoding = CsvEncoding::Utf8;  // --csv-encoding
     std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
@@ -55,5 +58,6 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args);
 std::string UsageLine();  // "usage: ..." lines, LF-terminated
 std::string HelpText();   // usage, options and input keys
 std::string VersionText();  // "tavro_k9_calc " + the version text (program_version.h) + "\n"
+std::string VersionNumber();  // the version text alone (program_version.h)
 
 }  // namespace tavro::cli

@@ -14,6 +14,7 @@
 #include "cli/batch_run.h"
 #include "cli/calc_options.h"
 #include "cli/calculate_design.h"
+#include "cli/document_pdf.h"
 #include "cli/record_json.h"
 #include "cli/sheet_output.h"
 #include "cli/sheet_pdf.h"
@@ -21,6 +22,7 @@
 #include "cli/summary_output.h"
 #include "engine/calculation_record.h"
 #include "engine/optimise_sections.h"
+#include "report/calculation_document_builder.h"
 
 namespace tavro::cli {
 namespace {
@@ -45,14 +47,31 @@ bool WriteStdout(const std::string& text)
 }
 
 // The record of the rows in the state: the optimiser's, the input's or the first selection's.
-std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
 {
     const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
     const RowsOrigin origin = options.optimise ? RowsOrigin::Optimiser
                               : fromInput      ? RowsOrigin::BuildingFile
                                                : RowsOrigin::InitialSelection;
-    return CalculationRecordJson(
-        RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries}));
+    return RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries});
+}
+
+std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+{
+    return CalculationRecordJson(RecordOf(request, state, options));
+}
+
+// The calculation document of the rows in the state, its header naming the input file.
+CalculationDocument DocumentOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+{
+    const std::string& input = options.inputPath;
+    const std::size_t slash = input.rfind('/');
+    return BuildCalculationDocument(
+        RecordOf(request, state, options),
+        {.units = options.siUnits ? DocumentUnits::Si : DocumentUnits::Tonne,
+         .program = "TAVRO-K9 Ver." + VersionNumber(),
+         .buildingFile = input == kStdinName ? std::string() : input.substr(slash == std::string::npos ? 0 : slash + 1),
+         .date = DocumentDateToday()});
 }
 
 int Run(const CalcOptions& options)
@@ -93,6 +112,8 @@ int Run(const CalcOptions& options)
                                                  : DesignStateJson(state);
     const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
     const std::string trace = options.trace ? TraceJson(parsed.request, state, options) : std::string();
+    const CalculationDocument document =
+        options.documentPath ? DocumentOf(parsed.request, state, options) : CalculationDocument{};
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);
@@ -108,10 +129,18 @@ int Run(const CalcOptions& options)
             return kExitOutputFailed;
         }
     }
+    if (options.documentPath) {
+        const SheetResult written = WriteDocumentPdf(
+            document, options.gothic ? DocumentFace::Gothic : DocumentFace::Mincho, *options.documentPath);
+        if (written.outcome == SheetOutcome::Failed) {
+            Complain("cannot write '" + *options.documentPath + "': " + written.reason);
+            return kExitOutputFailed;
+        }
+    }
     if (options.trace) return WriteStdout(trace) ? kExitOk : kExitOutputFailed;
     if (options.json) return WriteStdout(json) ? kExitOk : kExitOutputFailed;
     if (options.summary) return WriteStdout(summary) ? kExitOk : kExitOutputFailed;
-    if (options.outputPath || options.pdfPath) return kExitOk;
+    if (options.outputPath || options.pdfPath || options.documentPath) return kExitOk;
 
     std::ostringstream sheet;
     const SheetResult printed = PrintResultSheet(state, sheet);

@@ -1,56 +1,17 @@
-// The PDF of the printed sheet through the printing module, loaded with dlopen.
+// The PDF of the printed sheet through the printing module.
 #include "cli/sheet_pdf.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <cstring>
-
+#include "cli/printing_module_loader.h"
 #include "report/whole_file.h"
 #include "sheet_render/sheet_pdf_job.h"
 
 namespace tavro::cli {
-namespace {
-
-constexpr char kModuleFile[] = "libtavro_printing.so";
-#ifndef TAVRO_MODULES_FROM_BIN
-#define TAVRO_MODULES_FROM_BIN "../lib/tavro_k9"
-#endif
-
-// The folder of the running program, with a trailing '/'; empty when it cannot be found.
-std::string ProgramFolder()
-{
-    std::array<char, 4096> buffer{};
-    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) return {};
-    std::string path(buffer.data(), static_cast<std::size_t>(length));
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Beside the program (the build folder), else in the installation's module folder.
-std::string ModulePath()
-{
-    const std::string beside = ProgramFolder() + kModuleFile;
-    if (access(beside.c_str(), F_OK) == 0) return beside;
-    return ProgramFolder() + TAVRO_MODULES_FROM_BIN + "/" + kModuleFile;
-}
-
-}  // namespace
 
 SheetResult WriteSheetPdf(DesignState& state, const std::string& path, bool gothic)
 {
-    const std::string module = ModulePath();
-    // Loaded for the rest of the run: the module's code is in use until the program ends.
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* why = dlerror();
-        return {SheetOutcome::Failed, "the printing module cannot be loaded: " + std::string(why ? why : module)};
-    }
-    auto print = reinterpret_cast<SheetPdfFunction>(dlsym(handle, kSheetPdfFunctionName));
-    if (print == nullptr) return {SheetOutcome::Failed, module + " has no " + kSheetPdfFunctionName};
+    const ModuleFunction found = FindPrintingModuleFunction(kSheetPdfFunctionName);
+    if (!found.function) return {SheetOutcome::Failed, found.failure};
+    const auto print = reinterpret_cast<SheetPdfFunction>(found.function);
 
     const SheetPdfJob job{.state = &state, .gothic = gothic};
     SheetPdf pdf;

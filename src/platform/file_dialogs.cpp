@@ -7,6 +7,7 @@ namespace tavro {
 namespace {
 
 const QString kBuildingFiles = QStringLiteral("建物データ (*.json);;すべてのファイル (*)");
+const QString kPdfFiles = QStringLiteral("PDF (*.pdf);;すべてのファイル (*)");
 
 std::optional<QString> Run(QFileDialog& dialog)
 {
@@ -43,6 +44,15 @@ std::optional<QString> QtFileDialogs::AskSavePath(QWidget* parent, const QString
     return Run(dialog);
 }
 
+std::optional<QString> QtFileDialogs::AskSavePdfPath(QWidget* parent, const QString& suggestedPath)
+{
+    QFileDialog dialog(parent, QStringLiteral("PDF保存"), suggestedPath, kPdfFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    return Run(dialog);
+}
+
 std::optional<QString> ScriptedFileDialogs::AskOpenPath(QWidget*, const QString& folder)
 {
     proposed.push_back(folder);
@@ -50,6 +60,12 @@ std::optional<QString> ScriptedFileDialogs::AskOpenPath(QWidget*, const QString&
 }
 
 std::optional<QString> ScriptedFileDialogs::AskSavePath(QWidget*, const QString& suggestedPath)
+{
+    proposed.push_back(suggestedPath);
+    return Next(answers);
+}
+
+std::optional<QString> ScriptedFileDialogs::AskSavePdfPath(QWidget*, const QString& suggestedPath)
 {
     proposed.push_back(suggestedPath);
     return Next(answers);

@@ -79,4 +79,15 @@ std::unique_ptr<PrintSurface> LazyPrinting::Open(const QString& printerName)
     return services_.surfaces->Open(printerName);
 }
 
+QFunctionPointer LazyPrinting::Resolve(const char* name, QString* failure)
+{
+    if (!Load()) {
+        if (failure) *failure = *failure_;
+        return nullptr;
+    }
+    const QFunctionPointer function = library_.resolve(name);
+    if (function == nullptr && failure) *failure = ModuleMissing(library_.errorString());
+    return function;
+}
+
 }  // namespace tavro

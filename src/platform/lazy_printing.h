@@ -26,6 +26,9 @@ public:
 
     // Why the module is not there (loads it first if not yet tried); none once it is loaded.
     std::optional<QString> LoadFailure();
+    // Another function the module exports, by name (loads the module first); null when the
+    // module cannot be loaded (LoadFailure says why) or has no such function (*failure says).
+    QFunctionPointer Resolve(const char* name, QString* failure);
 
 private:
     // The module's services, loading it on the first call; false when it cannot be loaded.

@@ -15,6 +15,7 @@ class ReportFolder;
 
 class PrinterServices;
 class PrintSurfaces;
+class DocumentPreviews;
 
 struct Platform {
     MessageBoxes* messages = nullptr;
@@ -27,6 +28,7 @@ struct Platform {
     PrinterServices* printers = nullptr;     // installed printers and the default printer
     PrintSurfaces* printSurfaces = nullptr;  // the pages a print is drawn on
     FileDialogs* fileDialogs = nullptr;      // where a building file is opened from or saved to
+    DocumentPreviews* documentPreviews = nullptr;  // the calculation document's print preview
 };
 
 }  // namespace tavro

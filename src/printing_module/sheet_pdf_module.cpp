@@ -3,12 +3,12 @@
 #include "sheet_render/sheet_pdf_job.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <memory>
 #include <string_view>
 
 #include "platform/painter_print_surface.h"
+#include "printing_module/calculator_session.h"
 #include "sheet_render/printer_screen_print.h"
 
 extern "C" __attribute__((visibility("default"))) void tavro_print_sheet_pdf(const tavro::SheetPdfJob* job,
@@ -21,19 +21,7 @@ extern "C" __attribute__((visibility("default"))) void tavro_print_sheet_pdf(con
             out->failure = "nothing to print";
             return;
         }
-        // The calculator's standard error carries its own messages only, not Qt's notes.
-        struct QuietQt {
-            QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-            ~QuietQt() { qInstallMessageHandler(previous); }
-        } quiet;
-        std::unique_ptr<QGuiApplication> application;
-        if (QCoreApplication::instance() == nullptr) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "tavro_k9_calc";
-            static char* argv[] = {name, nullptr};
-            application = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        const tavro::CalculatorSession session;
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         {

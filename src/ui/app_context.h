@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/calculation_record.h"
 #include "model/design_state.h"
 #include "platform/platform.h"
 #include "ui/building_files.h"
@@ -32,6 +33,8 @@ struct AppContext {
     std::function<void()> quit;                       // leaves the event loop; the program sets it
     bool programEnded = false;
     std::optional<OpenedBuilding> openedBuilding;     // a building file the screens have yet to show
+    std::optional<QString> buildingFile;              // the building file last opened or saved (its path)
+    RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;  // where the rows on the result screen came from
 };
 
 }  // namespace tavro

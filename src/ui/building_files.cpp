@@ -65,6 +65,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
         return false;
     }
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
+    context.buildingFile = path;
     return true;
 }
 
@@ -93,6 +94,7 @@ std::optional<CalcRequest> TakeOpenedScale(AppContext& context)
     auto& opened = context.openedBuilding;
     if (!opened || !opened->scalePending) {
         opened.reset();
+        context.buildingFile.reset();  // the screens no longer show the file's building
         return std::nullopt;
     }
     opened->scalePending = false;
@@ -124,6 +126,7 @@ void ApplyOpenedSections(AppContext& context)
         context.state.girderSectionIndex[k] = b.girderSections[static_cast<std::size_t>(k - 1)];
         context.state.columnSectionIndex[k] = b.columnSections[static_cast<std::size_t>(k - 1)];
     }
+    context.rowsOrigin = RowsOrigin::BuildingFile;
     CheckSections(context.state);
 }
 
@@ -152,7 +155,11 @@ void SaveBuildingFile(AppContext& context, QWidget* parent)
     const std::optional<QString> path = context.platform.fileDialogs->AskSavePath(parent, suggested);
     if (!path || path->isEmpty()) return;
     const FileWriteResult written = WriteWholeFile(QFile::encodeName(*path).toStdString(), json);
-    if (!written.ok) Warn(context, parent, kCannotSave + "\n" + *path + ": " + FromUtf8(written.reason));
+    if (!written.ok) {
+        Warn(context, parent, kCannotSave + "\n" + *path + ": " + FromUtf8(written.reason));
+        return;
+    }
+    context.buildingFile = *path;
 }
 
 }  // namespace tavro

@@ -202,6 +202,7 @@ private:
         AppContext& ctx = context();
         bool computed = false;
         RunStep([&] { computed = RunCalculation(ctx.state, ReadScreenEntries(ctx)); });
+        if (computed) ctx.rowsOrigin = RowsOrigin::InitialSelection;
         if (computed) RunStep([&] { ApplyOpenedSections(ctx); });  // a just-opened file's sections, re-checked
         if (!computed) {
             // A story count typed into Form1's selector that is not 1..7: nothing to compute.

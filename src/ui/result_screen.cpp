@@ -16,6 +16,7 @@
 #include "model/section_catalogue.h"
 #include "ui/app_context.h"
 #include "ui/building_files.h"
+#include "ui/calculation_document_command.h"
 #include "ui/fault_rule.h"
 #include "ui/printer_screen.h"
 #include "ui/reference_format.h"
@@ -93,6 +94,7 @@ public:
         OnClick(kEditReportCommand, [this] { EditExportedReport(*this); });
         OnClick(kSaveInputCommand, [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
+        OnClick(kDocumentCommand, [this] { OpenCalculationDocument(this->context(), this, targets_); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
     }
 
@@ -228,6 +230,7 @@ private:
             return;
         }
         RunStep([&] { ApplyOptimum(st, optimum); });
+        context().rowsOrigin = RowsOrigin::Optimiser;
         ShowResults();
     }
 
@@ -255,6 +258,7 @@ private:
             DesignState& st = context().state;
             const int row = FindGirderRow(st, Need<QComboBox>(Name("Combo1", item)).currentText().toStdString());
             if (row != 0) Entry(st.girderSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
+            if (row != 0) context().rowsOrigin = RowsOrigin::HandChange;
         });
         ShowSteelMass();
     }
@@ -265,6 +269,7 @@ private:
             DesignState& st = context().state;
             const int row = FindColumnRow(st, Need<QComboBox>(Name("Combo2", item)).currentText().toStdString());
             if (row != 0) Entry(st.columnSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
+            if (row != 0) context().rowsOrigin = RowsOrigin::HandChange;
         });
         ShowSteelMass();
     }

@@ -3,6 +3,7 @@
 #include "ui/result_screen.h"
 
 #include "model/design_state.h"
+#include "ui/calculation_document_command.h"
 #include "ui/result_screen_values.h"
 
 namespace tavro {
@@ -142,6 +143,9 @@ ScreenLayout ResultLayout()
     // Saves the building as a file: small, in the free corner right of the short-side span.
     ControlSpec save = Command(kSaveInputCommand, "入力保存", 223, 333, 50, 18, Rgb{255, 255, 128});
     save.font = {.points = 9};
+    // The calculation document's preview: small, in the free top-left corner above the roof.
+    ControlSpec document = Command(kDocumentCommand, "計算書", 4, 1.5, 42, 15, Rgb{255, 255, 128});
+    document.font = {.points = 9};
     ControlSpec recheck = Command(kRecheckCommand, "変更後　再計算", 295, 322.5, 90, 25, kPink);
     recheck.font = {.points = 11.25, .bold = true};
     // Beyond the screen's design, in its free corners: the lightest sections that meet every
@@ -179,6 +183,7 @@ ScreenLayout ResultLayout()
         Command(kChangeScaleCommand, "規模条件の変更", 336, 360, 80, 25, std::nullopt),
         Command(kEndCommand, "終了", 420, 360, 70, 25, Rgb{128, 128, 255}),
         save,
+        document,
         {.name = "Text8", .kind = ControlKind::TextBox, .visible = false},
     };
     s.controls.insert(s.controls.end(), rest.begin(), rest.end());
@@ -189,7 +194,8 @@ ScreenLayout ResultLayout()
     }
     s.tabOrder.insert(s.tabOrder.end(), {kRecheckCommand, kPrintGothicCommand, kPrintMinchoCommand, kTextOutputCommand,
                                          kStartEditorCommand, kEditReportCommand, kChangeLoadsCommand,
-                                         kChangeScaleCommand, kEndCommand, kOptimiseCommand, kSaveInputCommand});
+                                         kChangeScaleCommand, kEndCommand, kOptimiseCommand, kSaveInputCommand,
+                                         kDocumentCommand});
     return s;
 }
 

@@ -24,12 +24,13 @@ struct Layer {
 const std::array<Layer, 10> kLayers{{
     {"model", {}},
     {"engine", {"model"}},
-    {"report", {"model"}},
+    {"report", {"model", "engine/calculation_record.h"}},
     {"building_file", {"engine", "model"}},
     {"platform", {}},
     {"sheet_render", {"report", "model", "platform/print_surface.h"}},
     {"printing_module", {"sheet_render", "platform", "report", "model"}},
-    {"cli", {"building_file", "engine", "report", "model", "sheet_render/sheet_pdf_job.h"}},
+    {"cli", {"building_file", "engine", "report", "model", "sheet_render/sheet_pdf_job.h",
+             "sheet_render/document_pdf_job.h"}},
     {"ui", {"building_file", "engine", "report", "model", "sheet_render", "platform"}},
     {"app", {"ui", "building_file", "engine", "report", "model", "platform"}},
 }};

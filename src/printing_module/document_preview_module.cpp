@@ -1,0 +1,125 @@
+// The printing module's preview of the calculation document: Qt's print preview (pages,
+// zoom, printing on any printer through Qt's print dialog) with the document's own commands
+// on its tool bar: the units, the face and "PDF保存".
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <string_view>
+
+#include "sheet_render/document_preview_job.h"
+#include "report/whole_file.h"
+#include "sheet_render/document_painter.h"
+
+namespace tavro {
+namespace {
+
+const QString kCannotSave = QStringLiteral("計算書を PDF に保存できません。");
+
+class DocumentPreviewSession {
+public:
+    explicit DocumentPreviewSession(const DocumentPreviewJob& job)
+        : job_(job), units_(job.units), face_(job.face), printer_(QPrinter::HighResolution),
+          dialog_(&printer_, job.parent)
+    {
+        printer_.setDocName(QStringLiteral("計算書"));
+        document_ = job_.build(units_);
+        dialog_.setWindowTitle(QStringLiteral("計算書"));
+        dialog_.resize(860, 980);
+        QObject::connect(&dialog_, &QPrintPreviewDialog::paintRequested, &dialog_,
+                         [this](QPrinter* printer) { PaintCalculationDocument(document_, face_, *printer); });
+        AddCommands();
+    }
+
+    void Run() { dialog_.exec(); }
+
+private:
+    void AddCommands()
+    {
+        auto* bar = dialog_.findChild<QToolBar*>();
+        if (bar == nullptr) return;
+        bar->addSeparator();
+        bar->addWidget(new QLabel(QStringLiteral(" 単位 "), bar));
+        auto* units = new QComboBox(bar);
+        units->setObjectName(QStringLiteral("DocumentUnits"));
+        units->addItems({QStringLiteral("t, t·m"), QStringLiteral("kN, kN·m (SI)")});
+        units->setCurrentIndex(units_ == DocumentUnits::Si ? 1 : 0);
+        bar->addWidget(units);
+        bar->addWidget(new QLabel(QStringLiteral(" 書体 "), bar));
+        auto* face = new QComboBox(bar);
+        face->setObjectName(QStringLiteral("DocumentFace"));
+        face->addItems({QStringLiteral("ゴシック"), QStringLiteral("明朝")});
+        face->setCurrentIndex(face_ == DocumentFace::Mincho ? 1 : 0);
+        bar->addWidget(face);
+        bar->addSeparator();
+        QAction* save = bar->addAction(QStringLiteral("PDF保存"));
+        save->setObjectName(QStringLiteral("DocumentSavePdf"));
+
+        QObject::connect(units, &QComboBox::activated, &dialog_, [this](int index) {
+            units_ = index == 1 ? DocumentUnits::Si : DocumentUnits::Tonne;
+            document_ = job_.build(units_);
+            Refresh();
+        });
+        QObject::connect(face, &QComboBox::activated, &dialog_, [this](int index) {
+            face_ = index == 1 ? DocumentFace::Mincho : DocumentFace::Gothic;
+            Refresh();
+        });
+        QObject::connect(save, &QAction::triggered, &dialog_, [this] { SavePdf(); });
+    }
+
+    void Refresh()
+    {
+        if (auto* preview = dialog_.findChild<QPrintPreviewWidget*>()) preview->updatePreview();
+    }
+
+    void SavePdf()
+    {
+        if (!job_.askPdfPath) return;
+        const std::optional<QString> path = job_.askPdfPath();
+        if (!path || path->isEmpty()) return;
+        QString failure;
+        const QByteArray pdf = CalculationDocumentPdf(document_, face_, &failure);
+        if (pdf.isEmpty()) {
+            Tell(kCannotSave + QLatin1Char('\n') + failure);
+            return;
+        }
+        const FileWriteResult written =
+            WriteWholeFile(QFile::encodeName(*path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
+        if (!written.ok) Tell(kCannotSave + QLatin1Char('\n') + *path + QStringLiteral(": ") +
+                              QString::fromStdString(written.reason));
+    }
+
+    void Tell(const QString& text)
+    {
+        if (job_.tell) job_.tell(text);
+    }
+
+    const DocumentPreviewJob& job_;
+    DocumentUnits units_;
+    DocumentFace face_;
+    CalculationDocument document_;
+    QPrinter printer_;
+    QPrintPreviewDialog dialog_;
+};
+
+}  // namespace
+}  // namespace tavro
+
+extern "C" __attribute__((visibility("default"))) void tavro_preview_document(const tavro::DocumentPreviewJob* job) noexcept
+{
+    if (job == nullptr || !job->build) return;
+    try {
+        tavro::DocumentPreviewSession session(*job);
+        session.Run();
+    } catch (...) {
+        // Out of memory or a failed build: no preview, and nothing thrown into the program.
+    }
+}
+
+// The name the program looks up and the function's type must stay in step.
+static_assert(std::string_view(tavro::kDocumentPreviewFunctionName) == "tavro_preview_document");
+[[maybe_unused]] static constexpr tavro::DocumentPreviewFunction kDocumentPreviewType = &tavro_preview_document;
