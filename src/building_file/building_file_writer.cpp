@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/calculation.h"
+#include "engine/design_limits.h"
+#include "engine/member_checks.h"
 #include "engine/lenient_number.h"
 
 namespace tavro {
@@ -74,6 +76,18 @@ std::string BuildingFileJson(const CalcRequest& building)
         doc["girderSections"] = RowsOf(building.girderSections, n);
         doc["columnSections"] = RowsOf(building.columnSections, n);
     }
+    // The limits and tiers only where they are not the defaults: a file of a design judged
+    // by the usual limits reads as it always did.
+    const DesignTargets defaults;
+    bool otherLimits = false;
+    for (const DesignLimit& limit : kDesignLimits) otherLimits = otherLimits || building.targets.*limit.target != defaults.*limit.target;
+    if (otherLimits) {
+        Json targets = Json::object();
+        for (const DesignLimit& limit : kDesignLimits) targets[std::string(limit.name)] = building.targets.*limit.target;
+        doc["targets"] = targets;
+    }
+    if (building.targets.minRank) doc["minRank"] = std::string(RankText(*building.targets.minRank));
+    if (building.columnTiers != 1) doc["columnTiers"] = building.columnTiers;
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

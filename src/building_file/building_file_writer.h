@@ -15,6 +15,8 @@ namespace tavro {
 // count outside 1..7 writes no story entries. Sections are written when both the girder and
 // the column rows are given for every story. A text the calculator would refuse (a height of
 // 0, an empty finish) is written as it reads, so that reading the file back names the field.
+// The limits ("targets", all of them, and "minRank") and "columnTiers" are written where they
+// differ from the defaults.
 std::string BuildingFileJson(const CalcRequest& building);
 
 }  // namespace tavro

@@ -1,5 +1,5 @@
 // What one calculator input asks for, checked and turned into the screens' entry record,
-// plus the sections chosen after the calculation. ParseCalcRequest reads the input JSON.
+// plus the sections chosen after the calculation and the limits the design is judged by. ParseCalcRequest reads the input JSON.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/design_limits.h"
 #include "engine/screen_entries.h"
 
 namespace tavro {
@@ -19,6 +20,8 @@ struct CalcRequest {
     std::int16_t columnBaseType = kFixedBase;  // 1 pin, 2 fixed
     std::vector<std::int16_t> girderSections;  // story 1 first; empty = keep the initial selection
     std::vector<std::int16_t> columnSections;
+    DesignTargets targets;  // "targets" and "minRank": the limits judged against
+    int columnTiers = 1;    // "columnTiers": the optimiser's column tiers, 1..7
 };
 
 struct InputError {

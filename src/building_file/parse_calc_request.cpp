@@ -2,6 +2,7 @@
 // Every fault names its JSON path and says what would have been accepted.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +12,9 @@
 #include "building_file/json_document.h"
 #include "building_file/shortest_number.h"
 #include "engine/calculation.h"
+#include "engine/design_limits.h"
+#include "engine/member_checks.h"
+#include "engine/optimise_sections.h"
 #include "engine/load_tables.h"
 #include "engine/nearest_text.h"
 #include "model/design_state.h"
@@ -30,9 +34,10 @@ struct Refusal {
     throw Refusal{std::move(path), std::move(message)};
 }
 
-constexpr std::array<std::string_view, 11> kTopKeys{
+constexpr std::array<std::string_view, 14> kTopKeys{
     "storyCount",  "storyHeights", "spanCalcDirection", "spanShortDirection", "shortSideSpanCount", "columnBase",
-    "columnGrade", "roof",         "floors",            "girderSections",     "columnSections"};
+    "columnGrade", "roof",         "floors",            "girderSections",     "columnSections",     "targets",
+    "columnTiers", "minRank"};
 constexpr std::array<std::string_view, 3> kLevelKeys{"finish", "use", "specialLoad"};
 
 template <typename T>
@@ -58,6 +63,7 @@ struct IntegerRule {
 constexpr IntegerRule kStoryCountRule{kMinStories, kMaxStories, "an integer from 1 to 7"};
 constexpr IntegerRule kSpanCountRule{1, HUGE_VAL, "an integer of at least 1"};
 constexpr IntegerRule kSectionRule{1, kCatalogueRows, "an integer from 1 to 42 (a catalogue row)"};
+constexpr IntegerRule kTiersRule{kMinColumnTiers, kMaxColumnTiers, "an integer from 1 to 7 (stories per column tier)"};
 
 // The value as written, shortened for a message.
 std::string Shown(const Json& value)
@@ -222,6 +228,37 @@ std::vector<std::int16_t> Sections(const Json& object, std::string_view key, int
     return rows;
 }
 
+// {"drift": 200, "stiffness": 0.6, ...}: any of the design limits, the rest at their defaults.
+DesignTargets Targets(const Json& value)
+{
+    std::vector<std::string_view> names;
+    for (const DesignLimit& limit : kDesignLimits) names.push_back(limit.name);
+    if (!value.is_object()) {
+        Refuse("targets", "must be an object with any of the keys " + JoinPlain(names) + ", got " + Shown(value));
+    }
+    RefuseUnknownKeys(value, "targets", names);
+    DesignTargets targets;
+    for (const DesignLimit& limit : kDesignLimits) {
+        const Json* v = Member(value, limit.name);
+        if (v == nullptr) continue;
+        const std::string path = MemberPath("targets", limit.name);
+        const double number = v->is_number() ? v->get<double>() : NAN;
+        if (!IsAcceptableLimit(limit, number)) Refuse(path, "must be the " + std::string(limit.meaning) + ", got " + Shown(*v));
+        targets.*limit.target = number;
+    }
+    return targets;
+}
+
+std::optional<WidthThicknessRank> MinimumRank(const Json& value)
+{
+    if (value.is_null()) return std::nullopt;
+    const auto rank = value.is_string() ? ParseRank(value.get_ref<const std::string&>()) : std::nullopt;
+    if (!rank || *rank == WidthThicknessRank::FD) {
+        Refuse("minRank", "must be \"FA\", \"FB\", \"FC\" or null (no minimum), got " + Shown(value));
+    }
+    return rank;
+}
+
 CalcRequest Request(const Json& doc)
 {
     if (!doc.is_object()) Refuse("", "the input must be one JSON object, got " + Shown(doc));
@@ -269,6 +306,11 @@ CalcRequest Request(const Json& doc)
 
     request.girderSections = Sections(doc, "girderSections", n);
     request.columnSections = Sections(doc, "columnSections", n);
+    if (const Json* targets = Member(doc, "targets")) request.targets = Targets(*targets);
+    if (const Json* tiers = Member(doc, "columnTiers")) {
+        request.columnTiers = static_cast<int>(Integer(*tiers, "columnTiers", kTiersRule));
+    }
+    if (const Json* rank = Member(doc, "minRank")) request.targets.minRank = MinimumRank(*rank);
     return request;
 }
 

@@ -18,6 +18,7 @@ struct Building {
     bool badInput = false;  // else a failed optimisation
     std::string error;      // "where: message" as the single run says it
     DesignState state;
+    DesignTargets targets;  // the file's limits with the command line's over them
 };
 
 Building Calculate(const std::string& text, const Variant& variant, const CalcOptions& options)
@@ -33,8 +34,9 @@ Building Calculate(const std::string& text, const Variant& variant, const CalcOp
         b.error = "storyCount: the calculation refused the story count";
         return b;
     }
+    b.targets = TargetsOf(options, parsed.request.targets);
     if (options.optimise) {
-        const OptimiseOutcome optimum = OptimiseSections(b.state, options.targets);
+        const OptimiseOutcome optimum = OptimiseSections(b.state, b.targets, ColumnTiersOf(options, parsed.request.columnTiers));
         if (!optimum.found || !ApplyOptimum(b.state, optimum)) {
             b.badInput = false;
             b.error = optimum.reason;
@@ -97,9 +99,9 @@ int RunBatch(const CalcOptions& options, const std::function<bool(const std::str
                 complain(message + (variant.empty() ? "" : " (" + VariantText(variant) + ")"));
             }
             if (options.csv) {
-                out = b.ok ? CsvStoryRows(name, variant, b.state, options.targets) : CsvErrorRow(name, variant, b.error);
+                out = b.ok ? CsvStoryRows(name, variant, b.state, b.targets) : CsvErrorRow(name, variant, b.error);
             } else {
-                out = (first ? "" : "\n") + Heading(name, variant) + (b.ok ? SummaryText(b.state, options.targets) : message + "\n");
+                out = (first ? "" : "\n") + Heading(name, variant) + (b.ok ? SummaryText(b.state, b.targets) : message + "\n");
             }
             first = false;
             if (!put(out)) return kExitOutputFailed;

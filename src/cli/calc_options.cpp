@@ -2,6 +2,7 @@
 #include "cli/calc_options.h"
 
 #include "cli/targets_option.h"
+#include "engine/optimise_sections.h"
 
 #include "program_version.h"
 
@@ -21,6 +22,13 @@ std::optional<std::string_view> ValueOf(std::span<const std::string_view> args, 
     if (arg.size() > name.size()) return arg.substr(name.size() + 1);
     if (i + 1 >= args.size()) return std::nullopt;
     return args[++i];
+}
+
+// K of --column-tiers: one digit 1..7, nothing else.
+std::optional<int> ColumnTiersValue(std::string_view text)
+{
+    if (text.size() != 1 || text[0] < '0' + kMinColumnTiers || text[0] > '0' + kMaxColumnTiers) return std::nullopt;
+    return text[0] - '0';
 }
 
 }  // namespace
@@ -91,9 +99,27 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             if (points > kMaxVariants) return fail("the --vary ranges give more than " + std::to_string(kMaxVariants) + " buildings");
         } else if (Names(arg, "--targets")) {
             const auto list = ValueOf(args, i, "--targets");
-            if (!list) return fail("option '--targets' needs a list (e.g. drift=200,stiffness=0.6,strength=1.5)");
+            if (!list) return fail("option '--targets' needs a list (e.g. " + DefaultTargetsText() + ")");
             std::string error;
             if (!ParseTargets(*list, options.targets, error)) return fail(error);
+            options.targetLists.emplace_back(*list);
+        } else if (Names(arg, "--min-rank")) {
+            const auto value = ValueOf(args, i, "--min-rank");
+            if (!value) return fail("option '--min-rank' needs FA, FB or FC");
+            const auto rank = ParseRank(*value);
+            if (!rank || *rank == WidthThicknessRank::FD) {
+                return fail("option '--min-rank' must be FA, FB or FC, got '" + std::string(*value) + "'");
+            }
+            options.minRank = rank;
+            options.targets.minRank = rank;
+        } else if (Names(arg, "--column-tiers")) {
+            const auto value = ValueOf(args, i, "--column-tiers");
+            if (!value) return fail("option '--column-tiers' needs K, an integer from 1 to 7");
+            const auto tiers = ColumnTiersValue(*value);
+            if (!tiers) {
+                return fail("option '--column-tiers' must be an integer from 1 to 7, got '" + std::string(*value) + "'");
+            }
+            options.columnTiers = *tiers;
         } else if (arg == "--output" || arg == "-o") {
             if (i + 1 >= args.size()) return fail("option '" + std::string(arg) + "' needs a file name");
             options.outputPath = std::string(args[++i]);
@@ -155,14 +181,28 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     return options;
 }
 
+DesignTargets TargetsOf(const CalcOptions& options, const DesignTargets& fromFile)
+{
+    DesignTargets targets = fromFile;
+    std::string error;
+    for (const std::string& list : options.targetLists) ParseTargets(list, targets, error);  // checked when parsed
+    if (options.minRank) targets.minRank = options.minRank;
+    return targets;
+}
+
+int ColumnTiersOf(const CalcOptions& options, int fromFile) { return options.columnTiers.value_or(fromFile); }
+
 std::string UsageLine()
 {
-    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n"
+    return "usage: tavro_k9_calc [--json] [--summary] [--optimise] [LIMITS] [--output FILE] INPUT.json\n"
            "       tavro_k9_calc --pdf FILE [--face gothic|mincho] INPUT.json\n"
-           "       tavro_k9_calc --document FILE [--units t|si] [--face gothic|mincho] [--optimise] INPUT.json\n"
-           "       tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json\n"
-           "       tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
-           "       tavro_k9_calc --help | --version\n";
+           "       tavro_k9_calc --document FILE [--units t|si] [--face gothic|mincho] [--optimise] [LIMITS]\n"
+           "                     INPUT.json\n"
+           "       tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json\n"
+           "       tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [LIMITS]\n"
+           "                     [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
+           "       tavro_k9_calc --help | --version\n"
+           "LIMITS: [--targets LIST] [--min-rank FA|FB|FC] [--column-tiers K]\n";
 }
 
 std::string HelpText()
@@ -174,7 +214,9 @@ std::string HelpText()
            "\n"
            "  --json          print the design state after the calculation as one JSON object\n"
            "  --summary       print a table per story in place of the sheet: sections, every check\n"
-           "                  value with its limit and OK/NG, and the steel mass of one bay (kg);\n"
+           "                  value with its limit and OK/NG, each member's capacity ratio (the\n"
+           "                  modulus its design moment requires over its section's, OK up to 1.0)\n"
+           "                  and the steel mass of one bay (kg);\n"
            "                  with --json the same as one JSON object\n"
            "  --trace         print the record of the calculation as one JSON object in place of the\n"
            "                  sheet: conditions, levels (loads, weights, Ai, story shears), stories\n"
@@ -185,8 +227,14 @@ std::string HelpText()
            "  --optimise      (also --optimize) replace the girder and column rows by the lightest\n"
            "                  catalogue rows that meet every limit, checked again; rows given in the\n"
            "                  input are not used; exit 3 when no rows meet the limits\n"
-           "  --targets LIST  the limits, any of drift=200,stiffness=0.6,strength=1.5 (the defaults):\n"
-           "                  drift 1/x or less, stiffness ratio and strength ratio at least\n"
+           "  --targets LIST  the limits, any of " + DefaultTargetsText() + " (the defaults):\n"
+           "                  drift 1/x or less, stiffness ratio and strength ratio at least, girder\n"
+           "                  deflection L/x or less; over the input's \"targets\" key by key\n"
+           "  --min-rank R    judge the width-thickness rank of every member: at least R (FA, FB or\n"
+           "                  FC); without it the ranks are shown and not judged\n"
+           "  --column-tiers K\n"
+           "                  with --optimise: columns in tiers of K stories (1..7, default 1) counted\n"
+           "                  from story 1; a column changes only at the first story of a tier\n"
            "  --csv           print CSV (RFC 4180, UTF-8) in place of the summary: a header, then one\n"
            "                  row per building and story; a building that fails has one row with\n"
            "                  its error, the others go on, and the exit status is 2\n"
@@ -221,13 +269,23 @@ std::string HelpText()
            "  floors              storyCount-1 such objects, the floor on top of story 1 first\n"
            "  girderSections      storyCount catalogue rows 1..42, story 1 first, checked again\n"
            "  columnSections      storyCount catalogue rows 1..42, likewise\n"
+           "  targets             {\"drift\", \"stiffness\", \"strength\", \"deflection\"}: any of the limits\n"
+           "                      (as --targets, which overrides them)\n"
+           "  minRank             \"FA\", \"FB\" or \"FC\": the least width-thickness rank (--min-rank)\n"
+           "  columnTiers         integer 1..7: stories per column tier (--column-tiers)\n"
            "\n"
            "An input (standard input too) is at most 1 MB, with arrays and objects nested at most\n"
            "64 levels deep; text that is not UTF-8, a NUL byte or a key given twice in one object\n"
            "is refused.\n"
            "\n"
-           "The optimiser keeps every member at least the row the initial selection picks and never\n"
-           "makes a column larger than the one below it; it minimises the steel mass of one bay.\n"
+           "Every member is judged too: its capacity (the modulus its design moment requires over its\n"
+           "section's, at most 1.0), the column's stress ratios, the girder's deflection and, with a\n"
+           "minimum rank, the width-thickness rank.\n"
+           "\n"
+           "The optimiser keeps every member at least the row the initial selection picks and within\n"
+           "its own checks, never puts a column on a narrower one (outer size) or on an earlier\n"
+           "catalogue row, and changes columns only at the first story of each tier; it minimises\n"
+           "the steel mass of one bay.\n"
            "\n"
            "With --summary or --csv several INPUT files may be given: one summary (or set of rows)\n"
            "per building and point of the --vary grid.\n"

@@ -1,9 +1,10 @@
 // The calculator's command line: tavro_k9_calc [--json] [--summary] [--optimise]
-// [--targets LIST] [--output FILE] [--pdf FILE] [--document FILE [--units t|si]]
+// [LIMITS] [--output FILE] [--pdf FILE] [--document FILE [--units t|si]]
 // [--face gothic|mincho] INPUT.json,
-// tavro_k9_calc --trace [--optimise] [--targets LIST] INPUT.json,
-// tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [--targets LIST] [--vary KEY=FROM:TO:STEP]...
-// INPUT.json..., tavro_k9_calc --help | --version.
+// tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json,
+// tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]...
+// INPUT.json..., tavro_k9_calc --help | --version; LIMITS: [--targets LIST]
+// [--min-rank FA|FB|FC] [--column-tiers K].
 #pragma once
 
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "cli/vary_option.h"
 #include "engine/design_judgement.h"
+#include "engine/member_checks.h"
 
 namespace tavro::cli {
 
@@ -38,7 +40,10 @@ struct CalcOptions {
     bool optimise = false;  // replace the rows by the lightest that meet the targets
     bool summary = false;   // the summary table (or JSON) in place of the sheet (or state)
     bool trace = false;     // the record of the calculation as JSON in place of the sheet
-    DesignTargets targets;  // limits of the judgement and the optimiser
+    DesignTargets targets;  // limits of the judgement and the optimiser: the defaults and --targets
+    std::vector<std::string> targetLists;  // each --targets LIST as given, to apply over a file's
+    std::optional<WidthThicknessRank> minRank;  // --min-rank FA|FB|FC
+    std::optional<int> columnTiers;  // --column-tiers K (1..7): the optimiser's column tiers
     std::optional<std::string> outputPath;
     std::optional<std::string> pdfPath;  // the printed sheet as a PDF file
     std::optional<std::string> documentPath;  // the calculation document as a PDF file
@@ -54,6 +59,11 @@ struct CalcOptions {
 
 // args without the program name.
 CalcOptions ParseCalcOptions(std::span<const std::string_view> args);
+
+// The limits and tiers of one building: its file's ("targets", "minRank", "columnTiers"), the
+// command line's over them key by key.
+DesignTargets TargetsOf(const CalcOptions& options, const DesignTargets& fromFile);
+int ColumnTiersOf(const CalcOptions& options, int fromFile);
 
 std::string UsageLine();  // "usage: ..." lines, LF-terminated
 std::string HelpText();   // usage, options and input keys

@@ -1,17 +1,35 @@
 // CSV rows of checked buildings.
 #include "cli/csv_output.h"
 
+#include <array>
 #include <cmath>
 
 #include "building_file/shortest_number.h"
 #include "engine/calculation.h"
+#include "engine/member_checks.h"
 #include "model/section_catalogue.h"
 
 namespace tavro::cli {
 namespace {
 
 constexpr std::string_view kRecordEnd = "\r\n";
-constexpr std::size_t kStoryFields = 11;  // story .. steelMassKg
+constexpr std::size_t PerStoryLimits()
+{
+    std::size_t count = 0;
+    for (const DesignLimit& limit : kDesignLimits) count += limit.perStory ? 1 : 0;
+    return count;
+}
+
+// The member columns after the story's verdicts.
+constexpr std::array<std::string_view, 14> kMemberFields{
+    "girderCapacityRatio",   "girderCapacityOk",       "columnCapacityRatio", "columnCapacityOk",
+    "girderDeflectionMm",    "girderDeflectionSpanRatio", "girderDeflectionOk", "girderRank",
+    "girderRankOk",          "columnStressRatioLong",  "columnStressRatioShort", "columnStressOk",
+    "columnRank",            "columnRankOk"};
+
+// story, girder, column, the story's values, braces, their verdicts, the members' checks,
+// steelMassKg.
+constexpr std::size_t kStoryFields = 3 + PerStoryLimits() + 1 + PerStoryLimits() + kMemberFields.size() + 1;
 
 std::string Number(double value) { return std::isfinite(value) ? ShortestText(value) : std::string(); }
 std::string Mark(bool ok) { return ok ? "OK" : "NG"; }
@@ -44,8 +62,16 @@ std::string CsvHeader(const std::vector<std::string>& varyKeys)
 {
     std::vector<std::string> fields{"file"};
     fields.insert(fields.end(), varyKeys.begin(), varyKeys.end());
-    fields.insert(fields.end(), {"story", "girder", "column", "drift", "stiffness", "strength", "braces", "driftOk",
-                                 "stiffnessOk", "strengthOk", "steelMassKg", "error"});
+    fields.insert(fields.end(), {"story", "girder", "column"});
+    for (const DesignLimit& limit : kDesignLimits) {
+        if (limit.perStory) fields.emplace_back(limit.name);
+    }
+    fields.emplace_back("braces");
+    for (const DesignLimit& limit : kDesignLimits) {
+        if (limit.perStory) fields.emplace_back(limit.okName);
+    }
+    fields.insert(fields.end(), kMemberFields.begin(), kMemberFields.end());
+    fields.insert(fields.end(), {"steelMassKg", "error"});
     return Record(fields);
 }
 
@@ -58,12 +84,23 @@ std::string CsvStoryRows(const std::string& file, const Variant& variant, const 
     for (int k = s.storyCount; k >= 1; --k) {
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         std::vector<std::string> fields = Lead(file, variant);
+        fields.insert(fields.end(), {std::to_string(k), std::string(GirderDesignation(s.girderSectionIndex[k])),
+                                     std::string(ColumnDesignation(s.columnSectionIndex[k]))});
+        for (const DesignLimit& limit : kDesignLimits) {
+            if (limit.perStory) fields.push_back(limit.applies(s, k) ? Number(limit.value(s, k)) : "");
+        }
+        fields.push_back(Number(s.lateralBraceCount[k]));
+        for (const DesignLimit& limit : kDesignLimits) {
+            if (limit.perStory) fields.push_back(limit.applies(s, k) ? Mark(story.*limit.ok) : "");
+        }
         fields.insert(fields.end(),
-                      {std::to_string(k), std::string(GirderDesignation(s.girderSectionIndex[k])),
-                       std::string(ColumnDesignation(s.columnSectionIndex[k])), Number(s.storyDriftInverse[k]),
-                       Number(s.stiffnessRatio[k]), story.hasJoint ? Number(s.columnGirderStrengthRatio[k]) : "",
-                       Number(s.lateralBraceCount[k]), Mark(story.driftOk), Mark(story.stiffnessOk),
-                       story.hasJoint ? Mark(story.strengthOk) : "", Number(StorySteelMassKg(s, k)), ""});
+                      {Number(story.girderCapacity.ratio), Mark(story.girderCapacity.ok), Number(story.columnCapacity.ratio),
+                       Mark(story.columnCapacity.ok), Number(story.girderDeflection.deflectionMm),
+                       Number(story.girderDeflection.spanRatio), Mark(story.deflectionOk),
+                       std::string(RankText(story.girderRank.rank)), Mark(story.girderRank.ok),
+                       Number(story.columnStress.ratioLong), Number(story.columnStress.ratioShort),
+                       Mark(story.columnStress.ok), std::string(RankText(story.columnRank.rank)),
+                       Mark(story.columnRank.ok), Number(StorySteelMassKg(s, k)), ""});
         rows += Record(fields);
     }
     return rows;

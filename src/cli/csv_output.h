@@ -15,8 +15,12 @@ namespace tavro::cli {
 // The field as RFC 4180 writes it.
 std::string CsvField(std::string_view text);
 
-// file, one column per varied key, story, girder, column, drift, stiffness, strength, braces,
-// driftOk, stiffnessOk, strengthOk, steelMassKg, error.
+// file, one column per varied key, story, girder, column, each limit's value (drift,
+// stiffness, strength), braces, their verdicts (driftOk, ...), girderCapacityRatio,
+// girderCapacityOk, columnCapacityRatio, columnCapacityOk, girderDeflectionMm,
+// girderDeflectionSpanRatio, girderDeflectionOk, girderRank, girderRankOk,
+// columnStressRatioLong, columnStressRatioShort, columnStressOk, columnRank, columnRankOk,
+// steelMassKg, error.
 std::string CsvHeader(const std::vector<std::string>& varyKeys);
 
 // The stories of a checked building, top story first.

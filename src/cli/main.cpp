@@ -47,27 +47,34 @@ bool WriteStdout(const std::string& text)
 }
 
 // The record of the rows in the state: the optimiser's, the input's or the first selection's.
-CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options,
+                           const DesignTargets& targets)
 {
     const bool fromInput = !request.girderSections.empty() || !request.columnSections.empty();
     const RowsOrigin origin = options.optimise ? RowsOrigin::Optimiser
                               : fromInput      ? RowsOrigin::BuildingFile
                                                : RowsOrigin::InitialSelection;
-    return RecordCalculation(state, {.limits = options.targets, .rowsOrigin = origin, .entries = &request.entries});
+    return RecordCalculation(state, {.limits = targets,
+                                     .deflectionLimit = targets.deflection,
+                                     .minimumRank = targets.minRank,
+                                     .rowsOrigin = origin,
+                                     .entries = &request.entries});
 }
 
-std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+std::string TraceJson(const CalcRequest& request, const DesignState& state, const CalcOptions& options,
+                      const DesignTargets& targets)
 {
-    return CalculationRecordJson(RecordOf(request, state, options));
+    return CalculationRecordJson(RecordOf(request, state, options, targets));
 }
 
 // The calculation document of the rows in the state, its header naming the input file.
-CalculationDocument DocumentOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options)
+CalculationDocument DocumentOf(const CalcRequest& request, const DesignState& state, const CalcOptions& options,
+                               const DesignTargets& targets)
 {
     const std::string& input = options.inputPath;
     const std::size_t slash = input.rfind('/');
     return BuildCalculationDocument(
-        RecordOf(request, state, options),
+        RecordOf(request, state, options, targets),
         {.units = options.siUnits ? DocumentUnits::Si : DocumentUnits::Tonne,
          .program = "TAVRO-K9 Ver." + VersionNumber(),
          .buildingFile = input == kStdinName ? std::string() : input.substr(slash == std::string::npos ? 0 : slash + 1),
@@ -89,6 +96,7 @@ int Run(const CalcOptions& options)
         return kExitBadUsageOrInput;
     }
 
+    const DesignTargets targets = TargetsOf(options, parsed.request.targets);
     DesignState state;
     if (!CalculateDesign(parsed.request, state)) {
         Complain(inputName + ": storyCount: the calculation refused the story count");
@@ -99,7 +107,8 @@ int Run(const CalcOptions& options)
         if (!parsed.request.girderSections.empty() || !parsed.request.columnSections.empty()) {
             Complain(inputName + ": girderSections/columnSections are not used: --optimise chooses the rows");
         }
-        const OptimiseOutcome optimum = OptimiseSections(state, options.targets);
+        const OptimiseOutcome optimum =
+            OptimiseSections(state, targets, ColumnTiersOf(options, parsed.request.columnTiers));
         if (!optimum.found || !ApplyOptimum(state, optimum)) {
             Complain(inputName + ": " + optimum.reason);
             return kExitNoRowsMeetTargets;
@@ -108,12 +117,12 @@ int Run(const CalcOptions& options)
 
     // The state as calculated, before a sheet writer caps anything in it.
     const std::string json = !options.json       ? std::string()
-                             : options.summary   ? SummaryJson(state, options.targets)
+                             : options.summary   ? SummaryJson(state, targets)
                                                  : DesignStateJson(state);
-    const std::string summary = options.summary && !options.json ? SummaryText(state, options.targets) : std::string();
-    const std::string trace = options.trace ? TraceJson(parsed.request, state, options) : std::string();
+    const std::string summary = options.summary && !options.json ? SummaryText(state, targets) : std::string();
+    const std::string trace = options.trace ? TraceJson(parsed.request, state, options, targets) : std::string();
     const CalculationDocument document =
-        options.documentPath ? DocumentOf(parsed.request, state, options) : CalculationDocument{};
+        options.documentPath ? DocumentOf(parsed.request, state, options, targets) : CalculationDocument{};
 
     if (options.outputPath) {
         const SheetResult written = WriteTextReportFile(state, *options.outputPath);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/calculation.h"
+#include "engine/member_checks.h"
 #include "model/section_catalogue.h"
 
 namespace tavro::cli {
@@ -46,6 +47,73 @@ const char* Mark(bool ok) { return ok ? "OK" : "NG"; }
 
 std::string Limit(double v) { return Format("%g", v); }
 
+// Display columns of UTF-8 text: a character of three or more bytes (the Japanese headings)
+// takes two.
+int Columns(std::string_view text)
+{
+    int columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        columns += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
+std::string PaddedToColumns(std::string text, int width)
+{
+    const int columns = Columns(text);
+    if (columns < width) text.append(static_cast<std::size_t>(width - columns), ' ');
+    return text;
+}
+
+// "限界: 層間変形角 1/200 以下  剛性率 0.6 以上  ...".
+std::string LimitsLine(const DesignTargets& t)
+{
+    std::string line = "限界:";
+    for (const DesignLimit& limit : kDesignLimits) {
+        line += (limit.id == kDesignLimits.front().id ? " " : "  ") + std::string(limit.label) + " " +
+                std::string(limit.limitPrefix) + Limit(t.*limit.target) + std::string(limit.limitSuffix);
+    }
+    if (t.minRank) line += "  幅厚比 " + std::string(RankText(*t.minRank)) + " 以上";
+    return line;
+}
+
+// One limit's cell of a story: the value rounded down and its mark, or "---" where the story
+// has no such value.
+std::string Cell(const DesignLimit& limit, const DesignState& s, int k, bool ok)
+{
+    const auto width = static_cast<std::size_t>(limit.cellWidth);
+    if (!limit.applies(s, k)) return Padded("---", width);
+    const auto valueWidth = static_cast<std::size_t>(limit.valueWidth);
+    const std::string gap(width - valueWidth - 2, ' ');  // after the two letters of the mark
+    return Padded(std::string(limit.valuePrefix) + Down(limit.value(s, k), limit.decimals), valueWidth) + Mark(ok) + gap;
+}
+
+// Rounded up to the digits shown: a ratio that must stay at most 1 never reads as 1 when over.
+std::string Up(double v)
+{
+    if (!std::isfinite(v)) return Down(v, 2);
+    return Format("%.2f", std::ceil(v * 100 - 1e-9) / 100);
+}
+
+// A member's capacity ratio and its mark, 12 columns.
+std::string CapacityCell(const MemberCapacity& c) { return Padded(Up(c.ratio), 6) + Mark(c.ok) + "    "; }
+
+// The column's stress ratios, long and short term, and their mark, 16 columns.
+std::string StressCell(const ColumnStressCheck& c)
+{
+    return Padded(Up(c.ratioLong) + "/" + Up(c.ratioShort), 10) + Mark(c.ok) + "    ";
+}
+
+// The girder's and the column's width-thickness ranks and one mark for both, 12 columns.
+std::string RankCell(const StoryJudgement& story)
+{
+    return Padded(std::string(RankText(story.girderRank.rank)) + "/" + std::string(RankText(story.columnRank.rank)), 6) +
+           Mark(story.girderRank.ok && story.columnRank.ok) + "    ";
+}
+
 }  // namespace
 
 std::string SummaryText(const DesignState& s, const DesignTargets& t)
@@ -55,17 +123,23 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
     const DesignJudgement j = JudgeDesign(s, t);
     std::string text = std::to_string(n) + "階建て  スパン " + Format("%g", s.spanCalcDirection) + " m  柱脚 " +
                        (s.columnBaseType == kFixedBaseType ? "固定" : "ピン") + "  柱 " + s.columnSteelGrade + "\n";
-    text += "限界: 層間変形角 1/" + Limit(t.drift) + " 以下  剛性率 " + Limit(t.stiffness) + " 以上  柱梁耐力比 " +
-            Limit(t.strength) + " 以上（中柱）\n\n";
-    text += "階  大梁              柱                変形角      剛性率     柱梁耐力比  横補剛\n";
+    text += LimitsLine(t) + "\n\n";
+    text += "階  大梁              柱                ";
+    for (const DesignLimit& limit : kDesignLimits) {
+        if (limit.perStory) text += PaddedToColumns(std::string(limit.heading), limit.cellWidth);
+    }
+    text += "梁検定比    ";
+    text += PaddedToColumns(std::string(LimitOf(LimitId::Deflection).heading), LimitOf(LimitId::Deflection).cellWidth);
+    text += "柱検定比    応力比(長/短)   幅厚比      横補剛\n";
     for (int k = n; k >= 1; --k) {
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         std::string line = (k < 10 ? " " : "") + std::to_string(k) + "  " + GirderName(s.girderSectionIndex[k]) + "  " +
                            ColumnName(s.columnSectionIndex[k]) + "  ";
-        line += Padded("1/" + Down(s.storyDriftInverse[k], 0), 7) + Mark(story.driftOk) + "   ";
-        line += Padded(Down(s.stiffnessRatio[k], 2), 6) + Mark(story.stiffnessOk) + "   ";
-        line += story.hasJoint ? Padded(Down(s.columnGirderStrengthRatio[k], 2), 6) + Mark(story.strengthOk) + "    "
-                               : std::string("---         ");
+        for (const DesignLimit& limit : kDesignLimits) {
+            if (limit.perStory) line += Cell(limit, s, k, story.*limit.ok);
+        }
+        line += CapacityCell(story.girderCapacity) + Cell(LimitOf(LimitId::Deflection), s, k, story.deflectionOk);
+        line += CapacityCell(story.columnCapacity) + StressCell(story.columnStress) + RankCell(story);
         line += Format("%.0fヶ所", s.lateralBraceCount[k]);
         text += line + "\n";
     }
@@ -85,20 +159,39 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
         nlohmann::ordered_json row;
         row["story"] = k;
-        row["girder"] = {{"row", s.girderSectionIndex[k]}, {"name", GirderDesignation(s.girderSectionIndex[k])}};
-        row["column"] = {{"row", s.columnSectionIndex[k]}, {"name", ColumnDesignation(s.columnSectionIndex[k])}};
-        row["drift"] = number(s.storyDriftInverse[k]);
-        row["driftOk"] = story.driftOk;
-        row["stiffness"] = number(s.stiffnessRatio[k]);
-        row["stiffnessOk"] = story.stiffnessOk;
-        row["strength"] = story.hasJoint ? number(s.columnGirderStrengthRatio[k]) : nlohmann::ordered_json(nullptr);
-        row["strengthOk"] = story.hasJoint ? nlohmann::ordered_json(story.strengthOk) : nlohmann::ordered_json(nullptr);
+        row["girder"] = {{"row", s.girderSectionIndex[k]},
+                         {"name", GirderDesignation(s.girderSectionIndex[k])},
+                         {"capacityRatio", number(story.girderCapacity.ratio)},
+                         {"capacityOk", story.girderCapacity.ok},
+                         {"deflectionMm", number(story.girderDeflection.deflectionMm)},
+                         {"deflectionSpanRatio", number(story.girderDeflection.spanRatio)},
+                         {"deflectionOk", story.deflectionOk},
+                         {"rank", RankText(story.girderRank.rank)},
+                         {"rankOk", story.girderRank.ok}};
+        row["column"] = {{"row", s.columnSectionIndex[k]},
+                         {"name", ColumnDesignation(s.columnSectionIndex[k])},
+                         {"capacityRatio", number(story.columnCapacity.ratio)},
+                         {"capacityOk", story.columnCapacity.ok},
+                         {"stressRatioLong", number(story.columnStress.ratioLong)},
+                         {"stressRatioShort", number(story.columnStress.ratioShort)},
+                         {"stressOk", story.columnStress.ok},
+                         {"rank", RankText(story.columnRank.rank)},
+                         {"rankOk", story.columnRank.ok}};
+        for (const DesignLimit& limit : kDesignLimits) {
+            if (!limit.perStory) continue;  // with its member above
+            const bool applies = limit.applies(s, k);
+            row[std::string(limit.name)] = applies ? number(limit.value(s, k)) : nlohmann::ordered_json(nullptr);
+            row[std::string(limit.okName)] = applies ? nlohmann::ordered_json(story.*limit.ok) : nlohmann::ordered_json(nullptr);
+        }
         row["braces"] = number(s.lateralBraceCount[k]);
         row["steelMassKg"] = StorySteelMassKg(s, k);
         stories.push_back(std::move(row));
     }
     out["stories"] = std::move(stories);
-    out["limits"] = {{"drift", t.drift}, {"stiffness", t.stiffness}, {"strength", t.strength}};
+    nlohmann::ordered_json limits = nlohmann::ordered_json::object();
+    for (const DesignLimit& limit : kDesignLimits) limits[std::string(limit.name)] = t.*limit.target;
+    limits["minRank"] = t.minRank ? nlohmann::ordered_json(RankText(*t.minRank)) : nlohmann::ordered_json(nullptr);
+    out["limits"] = std::move(limits);
     out["allOk"] = j.allOk;
     out["steelMassKg"] = FrameSteelMassKg(s);
     return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -1,32 +1,41 @@
 // Reading the design limits given on the command line.
 #include "cli/targets_option.h"
 
-#include <array>
 #include <charconv>
-#include <cmath>
+#include <cstdio>
 
 namespace tavro::cli {
 namespace {
 
-struct TargetKey {
-    std::string_view key;
-    double DesignTargets::*field;
-    const char* meaning;
-};
-
-constexpr std::array<TargetKey, 3> kKeys{{
-    {"drift", &DesignTargets::drift, "least reciprocal story drift angle, a number > 0"},
-    {"stiffness", &DesignTargets::stiffness, "least stiffness ratio, a number >= 0"},
-    {"strength", &DesignTargets::strength, "least column-to-girder strength ratio, a number >= 0"},
-}};
+// "drift, stiffness or strength".
+std::string KnownNames()
+{
+    std::string names;
+    for (std::size_t i = 0; i < kDesignLimits.size(); ++i) {
+        if (i > 0) names += i + 1 == kDesignLimits.size() ? " or " : ", ";
+        names += kDesignLimits[i].name;
+    }
+    return names;
+}
 
 }  // namespace
+
+std::string DefaultTargetsText()
+{
+    std::string text;
+    for (const DesignLimit& limit : kDesignLimits) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", limit.defaultValue);
+        text += (text.empty() ? "" : ",") + std::string(limit.name) + "=" + value;
+    }
+    return text;
+}
 
 bool ParseTargets(std::string_view text, DesignTargets& targets, std::string& error)
 {
     DesignTargets result = targets;
     if (text.empty()) {
-        error = "--targets: nothing given (e.g. drift=200,stiffness=0.6,strength=1.5)";
+        error = "--targets: nothing given (e.g. " + DefaultTargetsText() + ")";
         return false;
     }
     while (true) {
@@ -34,24 +43,21 @@ bool ParseTargets(std::string_view text, DesignTargets& targets, std::string& er
         const std::string_view item = text.substr(0, comma);
         const std::size_t equals = item.find('=');
         const std::string_view key = item.substr(0, equals);
-        const TargetKey* known = nullptr;
-        for (const TargetKey& k : kKeys) {
-            if (k.key == key) known = &k;
-        }
+        const DesignLimit* known = FindLimit(key);
         if (!known) {
-            error = "--targets: unknown key '" + std::string(key) + "' (drift, stiffness or strength)";
+            error = "--targets: unknown key '" + std::string(key) + "' (" + KnownNames() + ")";
             return false;
         }
         const std::string_view valueText = equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
         double value = 0;
         const auto [end, ec] = std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
-        const bool positiveNeeded = known->field == &DesignTargets::drift;
-        if (valueText.empty() || ec != std::errc() || end != valueText.data() + valueText.size() || !std::isfinite(value) ||
-            value < 0 || (positiveNeeded && value == 0)) {
-            error = "--targets: bad value '" + std::string(valueText) + "' for " + std::string(key) + " (" + known->meaning + ")";
+        if (valueText.empty() || ec != std::errc() || end != valueText.data() + valueText.size() ||
+            !IsAcceptableLimit(*known, value)) {
+            error = "--targets: bad value '" + std::string(valueText) + "' for " + std::string(key) + " (" +
+                    std::string(known->meaning) + ")";
             return false;
         }
-        result.*known->field = value;
+        result.*known->target = value;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }

@@ -1,6 +1,10 @@
 // Judgement of the check values and the frame's steel mass.
 #include "engine/design_judgement.h"
 
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
 #include "engine/calculation.h"
 #include "model/section_catalogue.h"
 
@@ -8,6 +12,42 @@ namespace tavro {
 namespace {
 
 bool IsRow(int r) { return r >= 1 && r <= kCatalogueRows; }
+
+std::string Number(const char* format, double v)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
+// Ratios rounded up and span ratios rounded down, so a failing value never reads as passing.
+std::string Up(double v) { return std::isfinite(v) ? Number("%.2f", std::ceil(v * 100 - 1e-9) / 100) : "-"; }
+std::string Down(double v) { return std::isfinite(v) ? Number("%.0f", std::floor(v + 1e-9)) : "-"; }
+
+std::string DeflectionReason(const GirderDeflectionCheck& d, double limit)
+{
+    if (!d.valid) return "たわみを計算できません";
+    return "たわみ L/" + Down(d.spanRatio) + "（限界 L/" + Number("%g", limit) + "）";
+}
+
+std::string StressReason(const ColumnStressCheck& c)
+{
+    if (!c.valid) return "応力度を計算できません";
+    return "応力度の検定比 長期 " + Up(c.ratioLong) + "・短期 " + Up(c.ratioShort) + "（限界 1.0）";
+}
+
+std::string RankReason(WidthThicknessRank rank, std::optional<WidthThicknessRank> minimum)
+{
+    return "幅厚比 " + std::string(RankText(rank)) + "（" + (minimum ? std::string(RankText(*minimum)) : "") + " 以上が必要）";
+}
+
+MemberVerdict Verdict(const std::vector<std::string>& reasons)
+{
+    MemberVerdict v;
+    v.ok = reasons.empty();
+    for (const std::string& r : reasons) v.reason += (v.reason.empty() ? "" : "、") + r;
+    return v;
+}
 
 }  // namespace
 
@@ -19,13 +59,46 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
     j.allOk = true;
     for (int i = 1; i <= n; ++i) {
         StoryJudgement& story = j.stories[static_cast<std::size_t>(i)];
-        story.driftOk = s.storyDriftInverse[i] >= targets.drift;
-        story.stiffnessOk = s.stiffnessRatio[i] >= targets.stiffness;
         story.hasJoint = i < n;
-        story.strengthOk = !story.hasJoint || s.columnGirderStrengthRatio[i] >= targets.strength;
-        j.allOk = j.allOk && story.driftOk && story.stiffnessOk && story.strengthOk;
+        for (const DesignLimit& limit : kDesignLimits) {
+            const bool ok = !limit.applies(s, i) || MeetsLimit(limit, limit.value(s, i), targets.*limit.target);
+            story.*limit.ok = ok;
+            j.allOk = j.allOk && ok;
+        }
+        const int g = s.girderSectionIndex[i], c = s.columnSectionIndex[i];
+        story.girderCapacity = GirderCapacity(s, i);
+        story.columnCapacity = ColumnCapacity(s, i);
+        story.girderDeflection = GirderDeflection(s, i, g, targets.deflection);
+        story.columnStress = ColumnStress(s, i, c);
+        story.girderRank = GirderRank(g, targets.minRank);
+        story.columnRank = ColumnRank(s, c, targets.minRank);
+        j.allOk = j.allOk && story.GirderOk() && story.ColumnOk();
     }
     return j;
+}
+
+MemberVerdict GirderVerdict(const DesignState& s, const DesignTargets& targets, int level)
+{
+    if (!HasValidStoryCount(s) || level < 1 || level > s.storyCount) return {false, ""};
+    const StoryJudgement story = JudgeDesign(s, targets).stories[static_cast<std::size_t>(level)];
+    std::vector<std::string> reasons;
+    if (!story.girderCapacity.sectionExists) return Verdict({CapacityReason(story.girderCapacity)});
+    if (!story.girderCapacity.ok) reasons.push_back(CapacityReason(story.girderCapacity));
+    if (!story.deflectionOk) reasons.push_back(DeflectionReason(story.girderDeflection, targets.deflection));
+    if (!story.girderRank.ok) reasons.push_back(RankReason(story.girderRank.rank, targets.minRank));
+    return Verdict(reasons);
+}
+
+MemberVerdict ColumnVerdict(const DesignState& s, const DesignTargets& targets, int story)
+{
+    if (!HasValidStoryCount(s) || story < 1 || story > s.storyCount) return {false, ""};
+    const StoryJudgement judged = JudgeDesign(s, targets).stories[static_cast<std::size_t>(story)];
+    std::vector<std::string> reasons;
+    if (!judged.columnCapacity.sectionExists) return Verdict({CapacityReason(judged.columnCapacity)});
+    if (!judged.columnCapacity.ok) reasons.push_back(CapacityReason(judged.columnCapacity));
+    if (!judged.columnStress.ok) reasons.push_back(StressReason(judged.columnStress));
+    if (!judged.columnRank.ok) reasons.push_back(RankReason(judged.columnRank.rank, targets.minRank));
+    return Verdict(reasons);
 }
 
 double StorySteelMassKg(const DesignState& s, int story)

@@ -2,42 +2,45 @@
 // limits, found exactly.
 //
 // Method. A story's choice is the pair (girder row g, column row c). Drift and strength
-// couple neighbouring stories only: the drift of story k+1 needs g(k), g(k+1), c(k+1); the
-// strength ratio of joint k needs c(k), c(k+1), g(k); the column rule needs c(k+1) <= c(k).
-// So a backward dynamic programme over the stories gives, for every (k, g, c), the least mass
-// of stories k+1..n that meets every limit except the stiffness ratio: U(k, g, c). The inner
-// minimum splits in two (first over the girder above for each column above, then over the
-// column above), so each story costs 2 x 40^3 steps.
+// couple neighbouring stories only: the reciprocal drift angle of story k+1 needs g(k),
+// g(k+1), c(k+1); the strength ratio of joint k needs c(k), c(k+1), g(k); the column rule
+// (no wider and no later row than the column below; within a tier the same row) needs c(k)
+// and c(k+1). So a backward dynamic programme over the stories gives, for every
+// (k, g, c), the least mass of stories k+1..n that meets every limit except the stiffness
+// ratio: U(k, g, c). The inner minimum splits in two (first over the girder above for each
+// column above, then over the column above), so each story costs 2 x 40^3 steps.
 //
-// The stiffness ratio couples all stories through the mean of the drifts. It is met by a
-// best-first branch and bound over the stories from the bottom: a partial design (stories
-// 1..k chosen) is a label (mass so far, drift sum so far, least drift so far) at its state
-// (k, g(k), c(k)); its priority is mass + U(k, g, c), a lower bound of every completion,
-// since U drops only the stiffness limit. A complete design enters the queue only if it
-// meets the stiffness limit as CheckSections computes it, so the first complete design
-// popped is the lightest there is. Two prunings keep the search small, and neither drops a
-// design that could be completed within the limits:
+// The stiffness ratio couples all stories through the mean of the reciprocal drift angles.
+// It is met by a best-first branch and bound over the stories from the bottom: a partial
+// design (stories 1..k chosen) is a label (mass so far, sum of the reciprocal drift angles so
+// far, least of them so far) at its state (k, g(k), c(k)); its priority is mass + U(k, g, c),
+// a lower bound of every completion, since U drops only the stiffness limit. A complete design
+// enters the queue only if it meets the stiffness limit as CheckSections computes it, so the
+// first complete design popped is the lightest there is. Two prunings keep the search small,
+// and neither drops a design that could be completed within the limits:
 //   - dominance: a label is dropped when another at the same state has no more mass, no
-//     larger drift sum and no smaller least drift (the rest of the design sees only the
-//     state, the sum and the least drift; floating-point addition and division are
-//     monotonic, so the comparison holds bit for bit);
-//   - stiffness bound: the drifts still to come are at least their least attainable values,
-//     so the final mean is at least (sum + those)/n; a least drift below the limit times
+//     larger sum and no smaller least value (the rest of the design sees only the state, the
+//     sum and the least value; floating-point addition and division are monotonic, so the
+//     comparison holds bit for bit);
+//   - stiffness bound: the values still to come are at least their least attainable values,
+//     so the final mean is at least (sum + those)/n; a least value below the limit times
 //     that mean cannot recover, and the stories to come must reach it too (raising their
 //     bounds, repeated to a fixed point; a relative margin of 1e-9 covers rounding).
 // Every drift and strength value is computed by the functions CheckSections uses.
 #include "engine/optimise_sections.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <memory>
 #include <queue>
 #include <vector>
 
 #include "engine/calculation.h"
+#include "engine/optimise_messages.h"
+#include "engine/member_checks.h"
 #include "engine/section_checks.h"
+#include "model/indexed_array.h"
 #include "model/section_catalogue.h"
 
 namespace tavro {
@@ -45,22 +48,26 @@ namespace {
 
 constexpr int kLowRow = 2;
 constexpr int kHighRow = kCatalogueRows - 1;
-constexpr int kRows = kHighRow - kLowRow + 1;  // real catalogue rows
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kBoundMargin = 1 - 1e-9;
 
-int Ix(int row) { return row - kLowRow; }
-int Pair(int a, int b) { return Ix(a) * kRows + Ix(b); }
+// Per real catalogue row (2..41), and per pair of them.
+template <typename T>
+using ByRow = IndexedArray<T, kLowRow, kHighRow>;
+template <typename T>
+using ByRowPair = ByRow<ByRow<T>>;
+template <typename T>
+using ByStory = IndexedArray<T, 1, kMaxStories>;
 
 struct Label {
     double mass;
-    double driftSum;  // kDriftInverseSumStart + drifts of stories 1..k, in that order
-    double leastDrift;
-    int parent;       // label of story k-1, -1 for story 1
+    double driftInverseSum;    // kDriftInverseSumStart + values of stories 1..k, in that order
+    double leastDriftInverse;  // over stories 1..k
+    int parent;                // label of story k-1, -1 for story 1
     int story;
     int girder;
     int column;
-    double drift;     // of story k
+    double driftInverse;       // of story k
 };
 
 struct QueueEntry {
@@ -76,19 +83,20 @@ struct QueueEntry {
 
 class Search {
 public:
-    Search(const DesignState& s, const DesignTargets& t) : s_(s), t_(t), n_(s.storyCount) {}
+    Search(const DesignState& s, const DesignTargets& t, int tiers) : s_(s), t_(t), n_(s.storyCount), tiers_(tiers) {}
 
     OptimiseOutcome Run();
 
 private:
     bool SetBounds(OptimiseOutcome& out);
     void Prepare();
-    double Drift(int story, int g, int gBelow, int c) const;
+    double DriftInverse(int story, int g, int gBelow, int c) const;
     double Strength(int joint, int cUpper, int cLower, int g) const;
+    bool ColumnAbove(int story, int cUpper, int cLower) const;
     void ProgrammeBackward();
-    bool StiffnessBoundHolds(int story, double driftSum, double leastDrift) const;
+    bool StiffnessBoundHolds(int story, double driftInverseSum, double leastDriftInverse) const;
     bool MeetsStiffness(const Label& leaf) const;
-    bool Dominated(int story, int g, int c, const Label& l) const;
+    bool Dominated(const Label& l) const;
     void Push(const Label& l, double costToGo);
     void Explain(OptimiseOutcome& out);
     bool LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) const;
@@ -96,25 +104,29 @@ private:
     const DesignState& s_;
     const DesignTargets t_;
     const int n_;
+    const int tiers_;
 
-    std::array<int, kMaxStories + 2> gMin_{};
-    std::array<int, kMaxStories + 2> cMin_{};
-    std::array<double, kRows> girderCost_{};
-    std::array<std::array<double, kRows>, kMaxStories + 1> columnCost_{};
-    std::vector<double> firstStoryDrift_;                            // (g, c)
-    std::array<std::vector<double>, kMaxStories + 1> girderTerm_;    // story 2..n: (g, gBelow)
-    std::array<std::array<double, kRows>, kMaxStories + 1> columnTerm_{};
-    std::array<std::array<double, kRows>, kMaxStories + 1> upperMoment_{};  // joint: column above
-    std::array<std::array<double, kRows>, kMaxStories + 1> lowerMoment_{};  // joint: column below
-    std::array<double, kRows> girderMoment_{};
+    ByStory<int> gMin_{};
+    ByStory<int> cMin_{};
+    ByStory<std::vector<int>> girders_;  // rows each girder may take, ascending
+    ByStory<std::vector<int>> columns_;
+    ByRow<double> girderCost_{};
+    ByStory<ByRow<double>> columnCost_{};
+    ByRowPair<double> firstStoryDriftInverse_{};       // (g, c)
+    ByStory<ByRowPair<double>> girderTerm_{};          // story 2..n: (g, gBelow)
+    ByStory<ByRow<double>> columnTerm_{};
+    ByStory<ByRow<double>> upperMoment_{};             // joint: column above
+    ByStory<ByRow<double>> lowerMoment_{};             // joint: column below
+    ByRow<double> girderMoment_{};
+    ByRow<double> outerWidth_{};  // B of the column rows, mm
 
-    std::array<std::vector<double>, kMaxStories + 1> costToGo_;  // U(k, g, c)
-    std::array<double, kMaxStories + 1> leastFeasibleDrift_{};   // over choices that meet the drift limit
-    std::array<double, kMaxStories + 1> greatestDrift_{};
-    std::array<double, kMaxStories + 1> greatestStrength_{};
+    ByStory<ByRowPair<double>> costToGo_{};            // U(k, g, c)
+    ByStory<double> leastFeasibleDriftInverse_{};      // over choices that meet the drift limit
+    ByStory<double> greatestDriftInverse_{};
+    ByStory<double> greatestStrength_{};
 
     std::vector<Label> labels_;
-    std::vector<std::vector<int>> atState_;  // labels per (k, g, c)
+    ByStory<ByRowPair<std::vector<int>>> atState_;     // labels per (k, g, c)
     std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue_;
 };
 
@@ -129,12 +141,25 @@ bool Search::SetBounds(OptimiseOutcome& out)
             out.where = k;
             return false;
         }
-        gMin_[static_cast<std::size_t>(k)] = std::max(kLowRow, static_cast<int>(g0));
-        cMin_[static_cast<std::size_t>(k)] = std::max(kLowRow, static_cast<int>(c0));
+        gMin_[k] = std::max(kLowRow, g0);
+        cMin_[k] = std::max(kLowRow, c0);
     }
     // A column is at least every column above it.
-    for (int k = n_ - 1; k >= 1; --k) {
-        cMin_[static_cast<std::size_t>(k)] = std::max(cMin_[static_cast<std::size_t>(k)], cMin_[static_cast<std::size_t>(k + 1)]);
+    for (int k = n_ - 1; k >= 1; --k) cMin_[k] = std::max(cMin_[k], cMin_[k + 1]);
+    // The member checks depend on the member's own row only: they leave the rows each member
+    // may take.
+    for (int k = 1; k <= n_; ++k) {
+        for (int g = gMin_[k]; g <= kHighRow; ++g) {
+            if (GirderDeflection(s_, k, g, t_.deflection).ok && GirderRank(g, t_.minRank).ok) girders_[k].push_back(g);
+        }
+        for (int c = cMin_[k]; c <= kHighRow; ++c) {
+            if (ColumnStress(s_, k, c).ok && ColumnRank(s_, c, t_.minRank).ok) columns_[k].push_back(c);
+        }
+        if (girders_[k].empty() || columns_[k].empty()) {
+            out.cause = InfeasibleCause::MemberCheck;
+            out.where = k;
+            return false;
+        }
     }
     return true;
 }
@@ -144,128 +169,123 @@ void Search::Prepare()
     const auto girders = GirderCatalogue();
     const auto columns = ColumnCatalogue();
     for (int r = kLowRow; r <= kHighRow; ++r) {
-        girderCost_[static_cast<std::size_t>(Ix(r))] = girders[static_cast<std::size_t>(r - 1)].massPerMetre * s_.spanCalcDirection;
-        girderMoment_[static_cast<std::size_t>(Ix(r))] = GirderPlasticMoment(s_, r);
+        girderCost_[r] = girders[static_cast<std::size_t>(r - 1)].massPerMetre * s_.spanCalcDirection;
+        girderMoment_[r] = GirderPlasticMoment(s_, r);
+        outerWidth_[r] = columns[static_cast<std::size_t>(r - 1)].width;
     }
     const double strength = ColumnDesignStrength(s_, s_.upperColumnDesignStrength);
     for (int k = 1; k <= n_; ++k) {
-        const auto ks = static_cast<std::size_t>(k);
         for (int c = kLowRow; c <= kHighRow; ++c) {
-            columnCost_[ks][static_cast<std::size_t>(Ix(c))] = columns[static_cast<std::size_t>(c - 1)].massPerMetre * s_.storyHeights[k];
-            if (k >= 2) columnTerm_[ks][static_cast<std::size_t>(Ix(c))] = StoryDriftColumnTerm(s_, k, c);
+            columnCost_[k][c] = columns[static_cast<std::size_t>(c - 1)].massPerMetre * s_.storyHeights[k];
+            if (k >= 2) columnTerm_[k][c] = StoryDriftColumnTerm(s_, k, c);
             if (k <= n_ - 1) {
-                upperMoment_[ks][static_cast<std::size_t>(Ix(c))] =
-                    ColumnPlastic(s_, c, s_.upperColumnAxialForce[k], strength).plasticMoment;
-                lowerMoment_[ks][static_cast<std::size_t>(Ix(c))] =
-                    ColumnPlastic(s_, c, s_.lowerColumnAxialForce[k], strength).plasticMoment;
+                upperMoment_[k][c] = ColumnPlastic(s_, c, s_.upperColumnAxialForce[k], strength).plasticMoment;
+                lowerMoment_[k][c] = ColumnPlastic(s_, c, s_.lowerColumnAxialForce[k], strength).plasticMoment;
             }
         }
         if (k >= 2) {
-            girderTerm_[ks].assign(kRows * kRows, 0);
-            for (int g = gMin_[ks]; g <= kHighRow; ++g) {
-                for (int gb = gMin_[ks - 1]; gb <= kHighRow; ++gb) {
-                    girderTerm_[ks][static_cast<std::size_t>(Pair(g, gb))] = StoryDriftGirderTerm(s_, k, g, gb);
-                }
+            for (int g : girders_[k]) {
+                for (int gb : girders_[k - 1]) girderTerm_[k][g][gb] = StoryDriftGirderTerm(s_, k, g, gb);
             }
         }
     }
-    firstStoryDrift_.assign(kRows * kRows, 0);
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) {
-            firstStoryDrift_[static_cast<std::size_t>(Pair(g, c))] = StoryDrift(s_, 1, g, g, c).inverse;
-        }
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) firstStoryDriftInverse_[g][c] = StoryDrift(s_, 1, g, g, c).inverse;
     }
 }
 
-double Search::Drift(int story, int g, int gBelow, int c) const
+double Search::DriftInverse(int story, int g, int gBelow, int c) const
 {
-    const auto ks = static_cast<std::size_t>(story);
-    if (story == 1) return firstStoryDrift_[static_cast<std::size_t>(Pair(g, c))];
-    return StoryDriftInverse(girderTerm_[ks][static_cast<std::size_t>(Pair(g, gBelow))], columnTerm_[ks][static_cast<std::size_t>(Ix(c))]);
+    if (story == 1) return firstStoryDriftInverse_[g][c];
+    return StoryDriftInverse(girderTerm_[story][g][gBelow], columnTerm_[story][c]);
+}
+
+// The column rule for the column cUpper of story `story` on cLower below it (cUpper <= cLower
+// is the caller's loop): within a tier the same row, at a tier's first story no wider.
+bool Search::ColumnAbove(int story, int cUpper, int cLower) const
+{
+    return StartsColumnTier(story, tiers_) ? outerWidth_[cUpper] <= outerWidth_[cLower] : cUpper == cLower;
 }
 
 double Search::Strength(int joint, int cUpper, int cLower, int g) const
 {
-    const auto j = static_cast<std::size_t>(joint);
-    return StrengthRatio(upperMoment_[j][static_cast<std::size_t>(Ix(cUpper))], lowerMoment_[j][static_cast<std::size_t>(Ix(cLower))],
-                         girderMoment_[static_cast<std::size_t>(Ix(g))]);
+    return StrengthRatio(upperMoment_[joint][cUpper], lowerMoment_[joint][cLower], girderMoment_[g]);
 }
 
 // U(k, g, c) for k = n..1, and the extreme values each story and joint can reach.
 void Search::ProgrammeBackward()
 {
     for (int k = 1; k <= n_; ++k) {
-        const auto ks = static_cast<std::size_t>(k);
-        costToGo_[ks].assign(kRows * kRows, kInf);
-        leastFeasibleDrift_[ks] = kInf;
-        greatestDrift_[ks] = -kInf;
-        greatestStrength_[ks] = -kInf;
+        for (int g = kLowRow; g <= kHighRow; ++g) costToGo_[k][g].fill(kInf);
+        leastFeasibleDriftInverse_[k] = kInf;
+        greatestDriftInverse_[k] = -kInf;
+        greatestStrength_[k] = -kInf;
     }
-    const auto top = static_cast<std::size_t>(n_);
-    for (int g = gMin_[top]; g <= kHighRow; ++g) {
-        for (int c = cMin_[top]; c <= kHighRow; ++c) costToGo_[top][static_cast<std::size_t>(Pair(g, c))] = 0;
+    for (int g : girders_[n_]) {
+        for (int c : columns_[n_]) costToGo_[n_][g][c] = 0;
     }
-    std::vector<double> above(kRows * kRows);  // (g of story k, c of story k+1)
+    auto above = std::make_unique<ByRowPair<double>>();  // (g of story k, c of story k+1)
     for (int k = n_ - 1; k >= 1; --k) {
-        const auto ks = static_cast<std::size_t>(k), up = ks + 1;
+        const int up = k + 1;
         // Least mass of stories k+1..n for each girder of story k and column above it.
-        for (int g = gMin_[ks]; g <= kHighRow; ++g) {
-            for (int cu = cMin_[up]; cu <= kHighRow; ++cu) {
+        for (int g : girders_[k]) {
+            for (int cu : columns_[up]) {
                 double best = kInf;
-                for (int gu = gMin_[up]; gu <= kHighRow; ++gu) {
-                    const double d = Drift(k + 1, gu, g, cu);
-                    greatestDrift_[up] = std::max(greatestDrift_[up], d);
+                for (int gu : girders_[up]) {
+                    const double d = DriftInverse(up, gu, g, cu);
+                    greatestDriftInverse_[up] = std::max(greatestDriftInverse_[up], d);
                     if (!(d >= t_.drift)) continue;
-                    leastFeasibleDrift_[up] = std::min(leastFeasibleDrift_[up], d);
-                    const double rest = costToGo_[up][static_cast<std::size_t>(Pair(gu, cu))];
+                    leastFeasibleDriftInverse_[up] = std::min(leastFeasibleDriftInverse_[up], d);
+                    const double rest = costToGo_[up][gu][cu];
                     if (rest == kInf) continue;
-                    best = std::min(best, girderCost_[static_cast<std::size_t>(Ix(gu))] + rest);
+                    best = std::min(best, girderCost_[gu] + rest);
                 }
-                above[static_cast<std::size_t>(Pair(g, cu))] = best;
+                (*above)[g][cu] = best;
             }
         }
         // Then over the column above, with the strength ratio of joint k and the column rule.
-        for (int g = gMin_[ks]; g <= kHighRow; ++g) {
-            for (int c = cMin_[ks]; c <= kHighRow; ++c) {
+        for (int g : girders_[k]) {
+            for (int c : columns_[k]) {
                 double best = kInf;
-                for (int cu = cMin_[up]; cu <= c; ++cu) {
+                for (int cu : columns_[up]) {
+                    if (cu > c) break;
+                    if (!ColumnAbove(up, cu, c)) continue;
                     const double ratio = Strength(k, cu, c, g);
-                    greatestStrength_[ks] = std::max(greatestStrength_[ks], ratio);
+                    greatestStrength_[k] = std::max(greatestStrength_[k], ratio);
                     if (!(ratio >= t_.strength)) continue;
-                    const double rest = above[static_cast<std::size_t>(Pair(g, cu))];
+                    const double rest = (*above)[g][cu];
                     if (rest == kInf) continue;
-                    best = std::min(best, columnCost_[up][static_cast<std::size_t>(Ix(cu))] + rest);
+                    best = std::min(best, columnCost_[up][cu] + rest);
                 }
-                costToGo_[ks][static_cast<std::size_t>(Pair(g, c))] = best;
+                costToGo_[k][g][c] = best;
             }
         }
     }
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) {
-            const double d = Drift(1, g, g, c);
-            greatestDrift_[1] = std::max(greatestDrift_[1], d);
-            if (d >= t_.drift) leastFeasibleDrift_[1] = std::min(leastFeasibleDrift_[1], d);
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
+            const double d = DriftInverse(1, g, g, c);
+            greatestDriftInverse_[1] = std::max(greatestDriftInverse_[1], d);
+            if (d >= t_.drift) leastFeasibleDriftInverse_[1] = std::min(leastFeasibleDriftInverse_[1], d);
         }
     }
 }
 
-// False when a design whose stories 1..story have this drift sum and least drift cannot
-// meet the stiffness limit however the stories above are chosen.
-bool Search::StiffnessBoundHolds(int story, double driftSum, double leastDrift) const
+// False when a design whose stories 1..story have this sum and least value of the reciprocal
+// drift angles cannot meet the stiffness limit however the stories above are chosen.
+bool Search::StiffnessBoundHolds(int story, double driftInverseSum, double leastDriftInverse) const
 {
     if (!(t_.stiffness > 0)) return true;
-    std::array<double, kMaxStories + 1> least = leastFeasibleDrift_;
+    ByStory<double> least = leastFeasibleDriftInverse_;
     double rest = 0;
-    for (int j = story + 1; j <= n_; ++j) rest += least[static_cast<std::size_t>(j)];
+    for (int j = story + 1; j <= n_; ++j) rest += least[j];
     for (int round = 0; round < 8; ++round) {
-        const double needed = t_.stiffness * (driftSum + rest) / n_ * kBoundMargin;
-        if (leastDrift < needed) return false;
+        const double needed = t_.stiffness * (driftInverseSum + rest) / n_ * kBoundMargin;
+        if (leastDriftInverse < needed) return false;
         double raised = 0;
         for (int j = story + 1; j <= n_; ++j) {
-            const auto js = static_cast<std::size_t>(j);
-            if (greatestDrift_[js] < needed) return false;
-            least[js] = std::max(least[js], needed);
-            raised += least[js];
+            if (greatestDriftInverse_[j] < needed) return false;
+            least[j] = std::max(least[j], needed);
+            raised += least[j];
         }
         if (!(raised > rest)) break;
         rest = raised;
@@ -277,20 +297,21 @@ bool Search::StiffnessBoundHolds(int story, double driftSum, double leastDrift) 
 // CheckSections computes it.
 bool Search::MeetsStiffness(const Label& leaf) const
 {
-    const double mean = leaf.driftSum / n_;
-    if (!(leaf.drift / mean >= t_.stiffness)) return false;
+    const double mean = leaf.driftInverseSum / n_;
+    if (!(leaf.driftInverse / mean >= t_.stiffness)) return false;
     for (int l = leaf.parent; l >= 0; l = labels_[static_cast<std::size_t>(l)].parent) {
-        if (!(labels_[static_cast<std::size_t>(l)].drift / mean >= t_.stiffness)) return false;
+        if (!(labels_[static_cast<std::size_t>(l)].driftInverse / mean >= t_.stiffness)) return false;
     }
     return true;
 }
 
-bool Search::Dominated(int story, int g, int c, const Label& l) const
+bool Search::Dominated(const Label& l) const
 {
-    const auto& here = atState_[static_cast<std::size_t>((story - 1) * kRows * kRows + Pair(g, c))];
-    for (int id : here) {
+    for (int id : atState_[l.story][l.girder][l.column]) {
         const Label& o = labels_[static_cast<std::size_t>(id)];
-        if (o.mass <= l.mass && o.driftSum <= l.driftSum && o.leastDrift >= l.leastDrift) return true;
+        if (o.mass <= l.mass && o.driftInverseSum <= l.driftInverseSum && o.leastDriftInverse >= l.leastDriftInverse) {
+            return true;
+        }
     }
     return false;
 }
@@ -299,7 +320,7 @@ void Search::Push(const Label& l, double costToGo)
 {
     const int id = static_cast<int>(labels_.size());
     labels_.push_back(l);
-    atState_[static_cast<std::size_t>((l.story - 1) * kRows * kRows + Pair(l.girder, l.column))].push_back(id);
+    atState_[l.story][l.girder][l.column].push_back(id);
     queue_.push({l.mass + costToGo, l.story, id});
 }
 
@@ -307,11 +328,11 @@ bool Search::LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) c
 {
     double best = kInf;
     int bg = 0, bc = 0;
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) {
-            const double u = costToGo_[1][static_cast<std::size_t>(Pair(g, c))];
-            if (u == kInf || !(Drift(1, g, g, c) >= t_.drift)) continue;
-            const double total = girderCost_[static_cast<std::size_t>(Ix(g))] + columnCost_[1][static_cast<std::size_t>(Ix(c))] + u;
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
+            const double u = costToGo_[1][g][c];
+            if (u == kInf || !(DriftInverse(1, g, g, c) >= t_.drift)) continue;
+            const double total = girderCost_[g] + columnCost_[1][c] + u;
             if (total < best) best = total, bg = g, bc = c;
         }
     }
@@ -319,85 +340,66 @@ bool Search::LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) c
     girders[1] = static_cast<std::int16_t>(bg);
     columns[1] = static_cast<std::int16_t>(bc);
     for (int k = 1; k < n_; ++k) {
-        const auto up = static_cast<std::size_t>(k + 1);
+        const int up = k + 1;
         const int g = girders[k], c = columns[k];
         double bestNext = kInf;
         int ng = 0, nc = 0;
-        for (int cu = cMin_[up]; cu <= c; ++cu) {
-            if (!(Strength(k, cu, c, g) >= t_.strength)) continue;
-            for (int gu = gMin_[up]; gu <= kHighRow; ++gu) {
-                const double u = costToGo_[up][static_cast<std::size_t>(Pair(gu, cu))];
-                if (u == kInf || !(Drift(k + 1, gu, g, cu) >= t_.drift)) continue;
-                const double total = girderCost_[static_cast<std::size_t>(Ix(gu))] + columnCost_[up][static_cast<std::size_t>(Ix(cu))] + u;
+        for (int cu : columns_[up]) {
+            if (cu > c) break;
+            if (!ColumnAbove(up, cu, c) || !(Strength(k, cu, c, g) >= t_.strength)) continue;
+            for (int gu : girders_[up]) {
+                const double u = costToGo_[up][gu][cu];
+                if (u == kInf || !(DriftInverse(up, gu, g, cu) >= t_.drift)) continue;
+                const double total = girderCost_[gu] + columnCost_[up][cu] + u;
                 if (total < bestNext) bestNext = total, ng = gu, nc = cu;
             }
         }
         if (bestNext == kInf) return false;
-        girders[k + 1] = static_cast<std::int16_t>(ng);
-        columns[k + 1] = static_cast<std::int16_t>(nc);
+        girders[up] = static_cast<std::int16_t>(ng);
+        columns[up] = static_cast<std::int16_t>(nc);
     }
     return true;
 }
 
-std::string Number(const char* format, double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
-}
-
-// A best value shown rounded down, so that a value short of the limit never prints as the limit.
-std::string Floored(double v, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return Number(decimals == 0 ? "%.0f" : "%.2f", std::floor(v * scale + 1e-9) / scale);
-}
-
-std::string LevelName(int level, int n) { return level == n ? std::string("R") : std::to_string(level + 1); }
-
 void Search::Explain(OptimiseOutcome& out)
 {
-    const std::string drift = "1/" + Number("%g", t_.drift);
-    const std::string strength = Number("%g", t_.strength);
-    const std::string stiffness = Number("%g", t_.stiffness);
+    const bool suggestBcr = s_.columnGradeChoice == 0;
+    if (out.cause == InfeasibleCause::MemberCheck) {
+        out.reason = MemberCheckOutOfReachMessage(out.where, n_, girders_[out.where].empty(), t_.deflection, t_.minRank);
+        return;
+    }
     if (out.cause == InfeasibleCause::NoSectionCarriesMoment) {
         DesignState initial = s_;
         SelectInitialSections(initial);
         const int k = out.where;
-        out.reason = initial.girderSectionIndex[k] >= kCatalogueRows
-                         ? LevelName(k, n_) + "階床の大梁は最大の断面でも設計用曲げモーメントを負担できません"
-                         : std::to_string(k) + "階の柱は最大の断面でも設計用曲げモーメントを負担できません";
+        out.reason = initial.girderSectionIndex[k] >= kCatalogueRows ? NoGirderCarriesMomentMessage(k, n_)
+                                                                     : NoColumnCarriesMomentMessage(k);
         return;
     }
     for (int k = 1; k <= n_; ++k) {
-        const double best = greatestDrift_[static_cast<std::size_t>(k)];
+        const double best = greatestDriftInverse_[k];
         if (!(best >= t_.drift)) {
             out.cause = InfeasibleCause::Drift;
             out.where = k;
             out.bestValue = best;
-            out.reason = std::to_string(k) + "階の層間変形角は最大の断面でも 1/" + Floored(best, 0) + " で、" + drift +
-                         " に届きません";
+            out.reason = DriftOutOfReachMessage(k, best, t_.drift);
             return;
         }
     }
     for (int k = 1; k <= n_ - 1; ++k) {
-        const double best = greatestStrength_[static_cast<std::size_t>(k)];
+        const double best = greatestStrength_[k];
         if (!(best >= t_.strength)) {
             out.cause = InfeasibleCause::Strength;
             out.where = k;
             out.bestValue = best;
-            out.reason = std::to_string(k + 1) + "階床の柱梁耐力比は最大の柱でも " + Floored(best, 2) + " で、" + strength +
-                         " に届きません";
-            if (s_.columnGradeChoice == 0) out.reason += "。柱を BCR295 にすると柱の耐力が上がります";
+            out.reason = StrengthOutOfReachMessage(k, best, t_.strength, suggestBcr);
             return;
         }
     }
     StoryRows girders, columns;
     if (!LightestIgnoringStiffness(girders, columns)) {
         out.cause = InfeasibleCause::Combination;
-        out.reason = "層間変形角 " + drift + " 以下と柱梁耐力比 " + strength +
-                     " 以上を、柱を上の階ほど大きくしない組合せでは同時に満たせません";
-        if (s_.columnGradeChoice == 0) out.reason += "。柱を BCR295 にすると柱の耐力が上がります";
+        out.reason = CombinationOutOfReachMessage(t_.drift, t_.strength, suggestBcr);
         return;
     }
     DesignState lightest = s_;
@@ -413,8 +415,7 @@ void Search::Explain(OptimiseOutcome& out)
     out.cause = InfeasibleCause::Stiffness;
     out.where = worst;
     out.bestValue = lightest.stiffnessRatio[worst];
-    out.reason = "剛性率 " + stiffness + " 以上を全ての階で満たす断面の組合せがありません（変形角と耐力比を満たす最も軽い断面では " +
-                 std::to_string(worst) + "階の剛性率が " + Floored(out.bestValue, 2) + "）";
+    out.reason = StiffnessOutOfReachMessage(t_.stiffness, worst, out.bestValue);
 }
 
 OptimiseOutcome Search::Run()
@@ -427,16 +428,14 @@ OptimiseOutcome Search::Run()
     Prepare();
     ProgrammeBackward();
 
-    atState_.assign(static_cast<std::size_t>(n_ * kRows * kRows), {});
-    for (int g = gMin_[1]; g <= kHighRow; ++g) {
-        for (int c = cMin_[1]; c <= kHighRow; ++c) {
-            const double u = costToGo_[1][static_cast<std::size_t>(Pair(g, c))];
-            const double d = Drift(1, g, g, c);
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
+            const double u = costToGo_[1][g][c];
+            const double d = DriftInverse(1, g, g, c);
             if (u == kInf || !(d >= t_.drift)) continue;
-            Label l{0 + (columnCost_[1][static_cast<std::size_t>(Ix(c))] + girderCost_[static_cast<std::size_t>(Ix(g))]),
-                    kDriftInverseSumStart + d, d, -1, 1, g, c, d};
-            if (n_ == 1 ? !MeetsStiffness(l) : !StiffnessBoundHolds(1, l.driftSum, l.leastDrift)) continue;
-            if (!Dominated(1, g, c, l)) Push(l, u);
+            const Label l{0 + (columnCost_[1][c] + girderCost_[g]), kDriftInverseSumStart + d, d, -1, 1, g, c, d};
+            if (n_ == 1 ? !MeetsStiffness(l) : !StiffnessBoundHolds(1, l.driftInverseSum, l.leastDriftInverse)) continue;
+            if (!Dominated(l)) Push(l, u);
         }
     }
 
@@ -456,19 +455,22 @@ OptimiseOutcome Search::Run()
         }
         ++out.labelsExpanded;
         const int k = parent.story + 1;
-        const auto ks = static_cast<std::size_t>(k);
-        for (int cu = cMin_[ks]; cu <= parent.column; ++cu) {
+        for (int cu : columns_[k]) {
+            if (cu > parent.column) break;
+            if (!ColumnAbove(k, cu, parent.column)) continue;
             if (!(Strength(parent.story, cu, parent.column, parent.girder) >= t_.strength)) continue;
-            const double columnMass = columnCost_[ks][static_cast<std::size_t>(Ix(cu))];
-            for (int gu = gMin_[ks]; gu <= kHighRow; ++gu) {
-                const double u = costToGo_[ks][static_cast<std::size_t>(Pair(gu, cu))];
+            const double columnMass = columnCost_[k][cu];
+            for (int gu : girders_[k]) {
+                const double u = costToGo_[k][gu][cu];
                 if (u == kInf) continue;
-                const double d = Drift(k, gu, parent.girder, cu);
+                const double d = DriftInverse(k, gu, parent.girder, cu);
                 if (!(d >= t_.drift)) continue;
-                Label child{parent.mass + (columnMass + girderCost_[static_cast<std::size_t>(Ix(gu))]),
-                            parent.driftSum + d, std::min(parent.leastDrift, d), top.label, k, gu, cu, d};
-                if (Dominated(k, gu, cu, child)) continue;
-                if (k == n_ ? !MeetsStiffness(child) : !StiffnessBoundHolds(k, child.driftSum, child.leastDrift)) continue;
+                const Label child{parent.mass + (columnMass + girderCost_[gu]), parent.driftInverseSum + d,
+                                  std::min(parent.leastDriftInverse, d), top.label, k, gu, cu, d};
+                if (Dominated(child)) continue;
+                if (k == n_ ? !MeetsStiffness(child) : !StiffnessBoundHolds(k, child.driftInverseSum, child.leastDriftInverse)) {
+                    continue;
+                }
                 Push(child, u);
             }
         }
@@ -479,19 +481,33 @@ OptimiseOutcome Search::Run()
 
 }  // namespace
 
-OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets)
+bool StartsColumnTier(int story, int columnTiers)
+{
+    return columnTiers <= 1 || (story - 1) % columnTiers == 0;
+}
+
+bool ColumnMayStandOn(int upperRow, int lowerRow)
+{
+    if (upperRow < 1 || upperRow > kCatalogueRows || lowerRow < 1 || lowerRow > kCatalogueRows) return false;
+    const auto columns = ColumnCatalogue();
+    return upperRow <= lowerRow &&
+           columns[static_cast<std::size_t>(upperRow - 1)].width <= columns[static_cast<std::size_t>(lowerRow - 1)].width;
+}
+
+OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets, int columnTiers)
 {
     if (!HasValidStoryCount(state)) {
         OptimiseOutcome out;
         out.cause = InfeasibleCause::Combination;
-        out.reason = "階数が１～７ではありません";
+        out.reason = StoryCountOutOfRangeMessage();
         return out;
     }
     // Axial forces of the joints come from the checks; they do not depend on the rows.
     DesignState work = state;
     SelectInitialSections(work);
     CheckSections(work);
-    return Search(work, targets).Run();
+    // Large tables: on the heap, not on a caller's stack.
+    return std::make_unique<Search>(work, targets, std::clamp(columnTiers, kMinColumnTiers, kMaxColumnTiers))->Run();
 }
 
 bool ApplyOptimum(DesignState& state, const OptimiseOutcome& outcome)

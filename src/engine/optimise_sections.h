@@ -17,6 +17,7 @@ enum class InfeasibleCause {
     Strength,                // a joint's strength ratio cannot reach the limit
     Combination,             // each check alone can be met, not all together
     Stiffness,               // drift and strength can be met, but not the stiffness ratios too
+    MemberCheck,             // no row meets a member's own checks (stress, deflection, rank)
 };
 
 struct OptimiseOutcome {
@@ -37,9 +38,23 @@ struct OptimiseOutcome {
 // the state's current rows nor its check values: the lower bounds are the rows the initial
 // selection picks. The state is not changed.
 //
-// Allowed rows: 2..41 for every member, at least the initial selection's row; a column never
-// larger than the one below it (c(i+1) <= c(i)). Objective: FrameSteelMassKg.
-OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets);
+// Allowed rows: 2..41 for every member, at least the initial selection's row, meeting the
+// member's own checks (column stress, girder deflection, the minimum rank if any); a column never
+// wider than the one below it and never a later catalogue row (ColumnMayStandOn); with column
+// tiers of K stories counted from story 1, a column changes only at the first story of a
+// tier (K outside 1..7 is taken as the nearer of them). Objective: FrameSteelMassKg.
+OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets, int columnTiers = 1);
+
+inline constexpr int kMinColumnTiers = 1;
+inline constexpr int kMaxColumnTiers = 7;
+
+// True when a column of row upperRow may stand on one of row lowerRow: its outer size no
+// larger and its row no later (rows 1..42; anything else is false).
+bool ColumnMayStandOn(int upperRow, int lowerRow);
+
+// True when story k is the first of a tier of columnTiers stories counted from story 1
+// (every story when columnTiers <= 1).
+bool StartsColumnTier(int story, int columnTiers);
 
 // Puts the rows found into the state and runs CheckSections. False (state unchanged) when
 // the outcome holds no rows or the state's story count differs from the rows found.

@@ -38,6 +38,8 @@ public:
         return contains(i) ? &items_[static_cast<std::size_t>(i - First)] : nullptr;
     }
 
+    void fill(const T& value) { items_.fill(value); }
+
     bool operator==(const IndexedArray&) const = default;
 
 private:

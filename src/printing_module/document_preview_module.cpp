@@ -2,6 +2,7 @@
 // zoom, printing on any printer through Qt's print dialog) with the document's own commands
 // on its tool bar: the units, the face and "PDF保存".
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -29,7 +30,7 @@ public:
         printer_.setDocName(QStringLiteral("計算書"));
         document_ = job_.build(units_);
         dialog_.setWindowTitle(QStringLiteral("計算書"));
-        dialog_.resize(860, 980);
+        dialog_.resize(900, 940);
         QObject::connect(&dialog_, &QPrintPreviewDialog::paintRequested, &dialog_,
                          [this](QPrinter* printer) { PaintCalculationDocument(document_, face_, *printer); });
         AddCommands();
@@ -38,18 +39,26 @@ public:
     void Run() { dialog_.exec(); }
 
 private:
+    // A second tool bar under Qt's own, so the document's commands never fold away.
     void AddCommands()
     {
-        auto* bar = dialog_.findChild<QToolBar*>();
-        if (bar == nullptr) return;
-        bar->addSeparator();
+        auto* layout = qobject_cast<QBoxLayout*>(dialog_.layout());
+        auto* bar = new QToolBar(&dialog_);
+        bar->setObjectName(QStringLiteral("DocumentToolBar"));
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (layout != nullptr) {
+            layout->insertWidget(0, bar);  // Qt's tool bar is the layout's menu bar, above index 0
+        } else if (auto* first = dialog_.findChild<QToolBar*>()) {
+            bar = first;
+            bar->addSeparator();
+        }
         bar->addWidget(new QLabel(QStringLiteral(" 単位 "), bar));
         auto* units = new QComboBox(bar);
         units->setObjectName(QStringLiteral("DocumentUnits"));
-        units->addItems({QStringLiteral("t, t·m"), QStringLiteral("kN, kN·m (SI)")});
+        units->addItems({QStringLiteral("t, t·m, t/m²"), QStringLiteral("SI（kN, kN·m, kN/m², N/mm²）")});
         units->setCurrentIndex(units_ == DocumentUnits::Si ? 1 : 0);
         bar->addWidget(units);
-        bar->addWidget(new QLabel(QStringLiteral(" 書体 "), bar));
+        bar->addWidget(new QLabel(QStringLiteral("  書体 "), bar));
         auto* face = new QComboBox(bar);
         face->setObjectName(QStringLiteral("DocumentFace"));
         face->addItems({QStringLiteral("ゴシック"), QStringLiteral("明朝")});

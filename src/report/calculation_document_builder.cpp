@@ -152,8 +152,8 @@ void WriteConditions(Writer& w, const CalculationRecord& r)
     row("剛性率の限界", "Rs ≧", w.N(c.limits.stiffness, Quantity::Ratio), "");
     row("柱梁耐力比の限界", "ΣMpc / ΣMpb ≧", w.N(c.limits.strength, Quantity::Ratio), "");
     w.Add(std::move(table));
-    w.Note(std::string("数値の丸め：表示の桁で四捨五入する（長さ m・荷重・力・モーメントは小数 ") +
-           (w.si() ? "2" : "3") +
+    w.Note(std::string("数値の丸め：表示の桁で四捨五入する（長さ m は小数 3 桁、荷重・力・モーメントは小数 ") +
+           (w.si() ? "2 桁、応力度は小数 1" : "3") +
            " 桁、断面係数は小数 1 桁、比は小数 3 桁、1/R は小数以下切り捨て）。計算は丸めない値で行う。" +
            (w.si() ? "単位は SI（1 t = 9.80665 kN、1 t/cm² = 98.0665 N/mm²）。必要断面係数・層間変形角・耐力の式の係数は "
                      "t・cm 単位の式のもので、式中の値は t 単位で用いる。"
@@ -169,10 +169,10 @@ void WriteSteel(Writer& w, const CalculationRecord& r)
     table.header = {"階", "柱", "梁", w.U("鋼材量", Quantity::Mass)};
     table.widths = {1, 3, 3, 1.6};
     table.leftAligned = {true, true, true, false};
-    for (const StoryRecord& s : r.stories) {
-        table.rows.push_back({T(DocumentStoryLabel(s.story)), T(s.column.designation),
-                              T(DocumentLevelLabel(s.story, n) + " " + s.girder.designation),
-                              w.C(s.steelMassKg, Quantity::Mass)});
+    for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
+        table.rows.push_back({T(DocumentStoryLabel(s->story)), T(s->column.designation),
+                              T(DocumentLevelLabel(s->story, n) + " " + s->girder.designation),
+                              w.C(s->steelMassKg, Quantity::Mass)});
     }
     table.rows.push_back({T("合計"), T(""), T(""), w.C(r.judgement.steelMassKg, Quantity::Mass)});
     w.Add(std::move(table));
@@ -219,6 +219,7 @@ CalculationDocument BuildCalculationDocument(const CalculationRecord& record, co
     document::WriteSections(w, record);
     w.Heading(1, kChapters[5]);
     document::WriteChecks(w, record);
+    document::WriteMemberChecks(w, record);
     WriteSteel(w, record);
     return doc;
 }

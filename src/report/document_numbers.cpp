@@ -33,6 +33,8 @@ constexpr Kind kKinds[] = {
     {Quantity::DriftInverse, -2, -2, 1, "", ""},
     {Quantity::Mass, 1, 1, 1, "kg", "kg"},
     {Quantity::Term, -1, -1, 1, "", ""},
+    {Quantity::LineLoad, 3, 2, kGravity, "t/m", "kN/m"},
+    {Quantity::Deflection, 2, 2, 1, "mm", "mm"},
 };
 
 const Kind& KindOf(Quantity quantity)

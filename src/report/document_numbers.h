@@ -26,6 +26,8 @@ enum class Quantity {
     DriftInverse, // whole part, as the result screen shows it
     Mass,         // kg, 1 decimal
     Term,         // a term of a formula in mixed units: 4 significant digits
+    LineLoad,     // t/m or kN/m
+    Deflection,   // mm, 2 decimals
 };
 
 // The value in the document's units (forces, loads, moments and stresses converted for SI).

@@ -44,6 +44,8 @@ void WriteLoads(Writer& w, const CalculationRecord& record);
 void WriteMoments(Writer& w, const CalculationRecord& record);
 void WriteSections(Writer& w, const CalculationRecord& record);
 void WriteChecks(Writer& w, const CalculationRecord& record);
+// The member checks of the rows checked, for reference (not in the overall judgement).
+void WriteMemberChecks(Writer& w, const CalculationRecord& record);
 
 std::string OkText(bool ok);
 

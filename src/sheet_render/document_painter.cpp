@@ -150,9 +150,15 @@ public:
                 continue;
             }
             double need = before + Height(block);
-            // A heading stays with the first part of what follows it.
-            if (std::holds_alternative<DocHeading>(block) && i + 1 < blocks.size()) {
-                need += After(block) + Before(blocks[i + 1]) + FirstPartHeight(blocks[i + 1]);
+            // A heading stays with the headings and text under it and the first part of the
+            // table or figure that follows them.
+            if (std::holds_alternative<DocHeading>(block)) {
+                for (std::size_t j = i; j + 1 < blocks.size(); ++j) {
+                    const DocBlock& next = blocks[j + 1];
+                    const bool text = std::holds_alternative<DocHeading>(next) || std::holds_alternative<DocParagraph>(next);
+                    need += After(blocks[j]) + Before(next) + (text ? Height(next) : FirstPartHeight(next));
+                    if (!text) break;
+                }
             }
             if (y + need > height_ && y > 0) newPage();
             y += y > 0 ? Before(block) : 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/design_limits.h"
 #include "engine/calculation_record.h"
 #include "model/design_state.h"
 #include "platform/platform.h"
@@ -35,6 +36,8 @@ struct AppContext {
     std::optional<OpenedBuilding> openedBuilding;     // a building file the screens have yet to show
     std::optional<QString> buildingFile;              // the building file last opened or saved (its path)
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;  // where the rows on the result screen came from
+    DesignTargets targets;  // the limits the result screen judges and optimises by (a file's when opened)
+    int columnTiers = 1;    // the optimiser's column tiers, 1..7
 };
 
 }  // namespace tavro

@@ -64,6 +64,8 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
         Warn(context, parent, kCannotOpen + "\n" + path + ": " + FaultText(parsed.error));
         return false;
     }
+    context.targets = parsed.request.targets;
+    context.columnTiers = parsed.request.columnTiers;
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
     context.buildingFile = path;
     return true;
@@ -138,7 +140,10 @@ QString DefaultBuildingFileName(int storyCount)
 void SaveBuildingFile(AppContext& context, QWidget* parent)
 {
     const DesignState& st = context.state;
-    CalcRequest building{.entries = ReadScreenEntries(context), .columnBaseType = st.columnBaseType};
+    CalcRequest building{.entries = ReadScreenEntries(context),
+                         .columnBaseType = st.columnBaseType,
+                         .targets = context.targets,
+                         .columnTiers = context.columnTiers};
     for (int k = 1; k <= st.storyCount && k <= kMaxStories; ++k) {
         building.girderSections.push_back(st.girderSectionIndex[k]);
         building.columnSections.push_back(st.columnSectionIndex[k]);

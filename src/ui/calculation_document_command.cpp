@@ -24,7 +24,11 @@ CalculationDocument DocumentOfScreen(AppContext& context, const DesignTargets& l
 {
     const ScreenEntries entries = ReadScreenEntries(context);
     const CalculationRecord record =
-        RecordCalculation(context.state, {.limits = limits, .rowsOrigin = context.rowsOrigin, .entries = &entries});
+        RecordCalculation(context.state, {.limits = limits,
+                                          .deflectionLimit = limits.deflection,
+                                          .minimumRank = limits.minRank,
+                                          .rowsOrigin = context.rowsOrigin,
+                                          .entries = &entries});
     const QString file = context.buildingFile ? QFileInfo(*context.buildingFile).fileName() : QString();
     return BuildCalculationDocument(
         record, {.units = units,

@@ -94,7 +94,7 @@ public:
         OnClick(kEditReportCommand, [this] { EditExportedReport(*this); });
         OnClick(kSaveInputCommand, [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
-        OnClick(kDocumentCommand, [this] { OpenCalculationDocument(this->context(), this, targets_); });
+        OnClick(kDocumentCommand, [this] { OpenCalculationDocument(this->context(), this, this->context().targets); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
     }
 
@@ -184,17 +184,28 @@ private:
     void MarkMissedLimits()
     {
         const DesignState& st = context().state;
-        const DesignJudgement judged = JudgeDesign(st, targets_);
+        const DesignJudgement judged = JudgeDesign(st, context().targets);
         for (int s = 1; s <= std::min<int>(st.storyCount, kMaxStories); ++s) {
             const StoryJudgement& story = judged.stories[static_cast<std::size_t>(s)];
-            RunSteps({
-                [&] { Ink(Name("Text3", ResultRowOfStory(s)), story.driftOk); },
-                [&] { Ink(Name("Text4", ResultRowOfStory(s)), story.stiffnessOk); },
-                [&] {
-                    if (story.hasJoint) Ink(Name("Text5", JointItemOfStory(s)), story.strengthOk);
-                },
-            });
+            for (const DesignLimit& limit : kDesignLimits) {
+                if (!limit.perStory) continue;  // a member's own check: marked at its selector
+                RunStep([&] {
+                    if (limit.applies(st, s)) Ink(ValueBoxOf(limit.id, s), story.*limit.ok);
+                });
+            }
         }
+    }
+
+    // The box that shows a limit's value of a story.
+    static QString ValueBoxOf(LimitId id, int story)
+    {
+        switch (id) {
+        case LimitId::Drift: return Name("Text3", ResultRowOfStory(story));
+        case LimitId::Stiffness: return Name("Text4", ResultRowOfStory(story));
+        case LimitId::Strength: return Name("Text5", JointItemOfStory(story));
+        case LimitId::Deflection: break;
+        }
+        return {};
     }
 
     // Red and bold where the value misses its limit: red alone is faint on the pink boxes.
@@ -224,7 +235,7 @@ private:
     {
         DesignState& st = context().state;
         OptimiseOutcome optimum;
-        RunStep([&] { optimum = OptimiseSections(st, targets_); });
+        RunStep([&] { optimum = OptimiseSections(st, context().targets, context().columnTiers); });
         if (!optimum.found) {
             ShowMessage(kOptimiseCaption, QString::fromStdString(optimum.reason), MessageIcon::Exclamation);
             return;
@@ -301,7 +312,6 @@ private:
                   [&] { ctx.screens.ShowModal(screens::kStart); }});
     }
 
-    const DesignTargets targets_;  // the usual limits
     QColor valueInk_{0, 0, 0};     // the value boxes' own text colour
 };
 

@@ -26,15 +26,9 @@ using Table = std::vector<std::vector<std::string>>;
 using test::Contains;
 using test::Example;
 using test::ReadFile;
+using test::WriteTemp;
 
 const std::string kCalc = TAVRO_K9_CALC;
-
-std::string WriteTemp(const std::string& name, const std::string& content)
-{
-    const std::string path = testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-}
 
 // RFC 4180: records end with CRLF; a quoted field may hold commas, CRLF and doubled quotes.
 // ok is false on anything else (a bare LF, a quote inside an unquoted field, an open quote).
@@ -128,8 +122,12 @@ TEST(BatchRun, CsvHasARowPerStoryAndOneBadFileDoesNotStopTheOthers)
     const Table table = RunCsv({"--csv", Example("four-story-office"), bad, odd, missing}, 2, &err);
     ASSERT_EQ(table.size(), 1u + 4 + 1 + 1 + 1);
     EXPECT_EQ(table[0], (std::vector<std::string>{"file", "story", "girder", "column", "drift", "stiffness", "strength",
-                                                  "braces", "driftOk", "stiffnessOk", "strengthOk", "steelMassKg",
-                                                  "error"}));
+                                                  "braces", "driftOk", "stiffnessOk", "strengthOk",
+                                                  "girderCapacityRatio", "girderCapacityOk", "columnCapacityRatio",
+                                                  "columnCapacityOk", "girderDeflectionMm", "girderDeflectionSpanRatio",
+                                                  "girderDeflectionOk", "girderRank", "girderRankOk",
+                                                  "columnStressRatioLong", "columnStressRatioShort", "columnStressOk",
+                                                  "columnRank", "columnRankOk", "steelMassKg", "error"}));
     for (const auto& row : table) EXPECT_EQ(row.size(), table[0].size());
 
     // The good buildings: the same values and judgements as the single summary.
@@ -156,6 +154,17 @@ TEST(BatchRun, CsvHasARowPerStoryAndOneBadFileDoesNotStopTheOthers)
                 EXPECT_EQ(std::stod(row[Column(table, "strength")]), s["strength"].get<double>());
                 EXPECT_EQ(row[Column(table, "strengthOk")], s["strengthOk"].get<bool>() ? "OK" : "NG");
             }
+            for (const char* member : {"girder", "column"}) {
+                const std::string prefix(member);
+                EXPECT_EQ(std::stod(row[Column(table, prefix + "CapacityRatio")]), s[member]["capacityRatio"].get<double>());
+                EXPECT_EQ(row[Column(table, prefix + "CapacityOk")], s[member]["capacityOk"].get<bool>() ? "OK" : "NG");
+                EXPECT_EQ(row[Column(table, prefix + "Rank")], s[member]["rank"]);
+                EXPECT_EQ(row[Column(table, prefix + "RankOk")], s[member]["rankOk"].get<bool>() ? "OK" : "NG");
+            }
+            EXPECT_EQ(std::stod(row[Column(table, "girderDeflectionSpanRatio")]), s["girder"]["deflectionSpanRatio"].get<double>());
+            EXPECT_EQ(row[Column(table, "girderDeflectionOk")], s["girder"]["deflectionOk"].get<bool>() ? "OK" : "NG");
+            EXPECT_EQ(std::stod(row[Column(table, "columnStressRatioShort")]), s["column"]["stressRatioShort"].get<double>());
+            EXPECT_EQ(row[Column(table, "columnStressOk")], s["column"]["stressOk"].get<bool>() ? "OK" : "NG");
             EXPECT_EQ(std::stod(row[Column(table, "steelMassKg")]), s["steelMassKg"].get<double>());
             EXPECT_EQ(row[error], "");
         }

@@ -35,6 +35,8 @@ void ExpectSameRequest(const CalcRequest& a, const CalcRequest& b)
     EXPECT_EQ(a.columnBaseType, b.columnBaseType);
     EXPECT_EQ(a.girderSections, b.girderSections);
     EXPECT_EQ(a.columnSections, b.columnSections);
+    EXPECT_EQ(a.targets, b.targets);
+    EXPECT_EQ(a.columnTiers, b.columnTiers);
 }
 
 class ExampleRoundTrip : public testing::TestWithParam<const char*> {};
@@ -104,6 +106,39 @@ const TypedCase kTypedCases[] = {
      },
      "\"girderSections\": [\n    14,\n    12\n  ],\n  \"columnSections\": [\n    10,\n    9\n  ]\n}\n"},
 };
+
+// Limits other than the defaults, a minimum rank and tiers survive writing and reading; the
+// defaults write nothing, so a file of the usual limits reads as it always did.
+TEST(BuildingFile, LimitsRankAndTiersAreWrittenWhereTheyDiffer)
+{
+    const ParsedRequest example = ParseCalcRequest(ReadExample("four-story-office.json"));
+    ASSERT_TRUE(example.ok);
+    const std::string usual = BuildingFileJson(example.request);
+    for (const char* key : {"\"targets\"", "\"minRank\"", "\"columnTiers\""}) {
+        EXPECT_EQ(usual.find(key), std::string::npos) << key;
+    }
+
+    const struct {
+        const char* name;
+        DesignTargets targets;
+        int tiers;
+    } cases[] = {
+        {"drift only", {.drift = 250}, 1},
+        {"deflection and rank", {.deflection = 500, .minRank = WidthThicknessRank::FA}, 1},
+        {"tiers only", {}, 2},
+        {"everything", {.drift = 150, .stiffness = 0.9, .strength = 1.2, .deflection = 250, .minRank = WidthThicknessRank::FC}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcRequest building = example.request;
+        building.targets = c.targets;
+        building.columnTiers = c.tiers;
+        const std::string written = BuildingFileJson(building);
+        const ParsedRequest again = ParseCalcRequest(written);
+        ASSERT_TRUE(again.ok) << again.error.where << ": " << again.error.message << "\n" << written;
+        ExpectSameRequest(building, again.request);
+    }
+}
 
 TEST(BuildingFile, TypedTextsBecomeTheNumbersTheCalculationReads)
 {

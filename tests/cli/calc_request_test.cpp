@@ -76,6 +76,16 @@ const std::vector<PatchCase> kPatchCases = {
     {"girder row 0", "/girderSections", "[0, 13]", "girderSections[0]", {"integer from 1 to 42"}},
     {"column row 43", "/columnSections", "[7, 43]", "columnSections[1]", {"integer from 1 to 42", "got 43"}},
     {"column row not whole", "/columnSections", "[7, 7.5]", "columnSections[1]", {"integer from 1 to 42"}},
+    {"targets not an object", "/targets", "200", "targets", {"object", "drift, stiffness, strength, deflection"}},
+    {"unknown target", "/targets", R"({"drift": 250, "sway": 1})", "targets.sway", {"unknown key", "deflection"}},
+    {"drift 0", "/targets", R"({"drift": 0})", "targets.drift", {"reciprocal story drift angle", "> 0", "got 0"}},
+    {"stiffness negative", "/targets", R"({"stiffness": -0.1})", "targets.stiffness", {">= 0"}},
+    {"deflection as text", "/targets", R"({"deflection": "300"})", "targets.deflection", {"deflection", "got \"300\""}},
+    {"tiers 0", "/columnTiers", "0", "columnTiers", {"integer from 1 to 7"}},
+    {"tiers 8", "/columnTiers", "8", "columnTiers", {"integer from 1 to 7", "got 8"}},
+    {"tiers not whole", "/columnTiers", "1.5", "columnTiers", {"integer from 1 to 7"}},
+    {"rank FD", "/minRank", R"("FD")", "minRank", {R"("FA", "FB", "FC")", R"(got "FD")"}},
+    {"rank lower case", "/minRank", R"("fa")", "minRank", {R"("FA", "FB", "FC")"}},
 };
 
 void PrintTo(const PatchCase& c, std::ostream* out) { *out << c.name; }
@@ -134,6 +144,28 @@ TEST(BadText, SyntaxFaultsGiveLineAndColumnDuplicatesGivePath)
         EXPECT_EQ(parsed.error.where, c.where) << parsed.error.message;
         EXPECT_NE(parsed.error.message.find(c.says), std::string::npos) << parsed.error.message;
     }
+}
+
+// The limits, the minimum rank and the tiers a building file may carry; absent, the defaults.
+TEST(GoodInput, TargetsRankAndTiersFromTheFile)
+{
+    const ParsedRequest plain = ParseCalcRequest(kBase);
+    ASSERT_TRUE(plain.ok);
+    EXPECT_EQ(plain.request.targets, DesignTargets{});
+    EXPECT_EQ(plain.request.columnTiers, 1);
+
+    Json doc = Json::parse(kBase);
+    doc["targets"] = Json::parse(R"({"stiffness": 0.8, "deflection": 250})");
+    doc["minRank"] = "FB";
+    doc["columnTiers"] = 3;
+    const ParsedRequest parsed = ParseCalcRequest(doc.dump());
+    ASSERT_TRUE(parsed.ok) << parsed.error.where << ": " << parsed.error.message;
+    const DesignTargets expected{.stiffness = 0.8, .deflection = 250, .minRank = WidthThicknessRank::FB};
+    EXPECT_EQ(parsed.request.targets, expected);
+    EXPECT_EQ(parsed.request.columnTiers, 3);
+
+    doc["minRank"] = nullptr;
+    EXPECT_FALSE(ParseCalcRequest(doc.dump()).request.targets.minRank) << "null: no minimum";
 }
 
 TEST(GoodInput, DefaultsAreTheLoadScreensInitialChoices)

@@ -112,7 +112,8 @@ TEST(CalculatorRun, HelpAndVersion)
 {
     const ProcessResult help = RunProcess(kCalc, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: tavro_k9_calc [--json] [--summary] [--optimise] [--targets LIST] [--output FILE] INPUT.json\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: tavro_k9_calc [--json] [--summary] [--optimise] [LIMITS] [--output FILE] INPUT.json\n"))
+        << help.out;
     EXPECT_EQ(help.err, "");
 
     const ProcessResult version = RunProcess(kCalc, {"--version"});

@@ -162,6 +162,12 @@ TEST(DocumentPdf, HoldsEveryChapterEveryShearAndDriftWithHeaderAndFooterOnEveryP
                 << "story " << story.story;
         }
         EXPECT_TRUE(Contains(all, Fixed(record.judgement.steelMassKg, 1) + " kg"));
+        // The member checks with their ratios, for reference.
+        EXPECT_TRUE(Contains(all, "6.5 部材の検定"));
+        for (const StoryRecord& story : record.stories) {
+            if (!story.columnStress.valid) continue;
+            EXPECT_TRUE(Contains(all, Fixed(story.columnStress.ratioShort, 3))) << "story " << story.story;
+        }
     }
 }
 

@@ -27,9 +27,13 @@ TEST(DesignJudgement, EachValueAgainstItsLimit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DesignState s;
+        DesignState s = test::StateWithCatalogue();
         s.storyCount = 2;
+        s.spanCalcDirection = 6;  // no load: no deflection, L / 0 passes
         for (int k = 1; k <= 2; ++k) {
+            s.storyHeights[k] = 3.5;
+            s.girderSectionIndex[k] = 2;  // no loads or moments: every member check passes
+            s.columnSectionIndex[k] = 2;
             s.storyDriftInverse[k] = c.drift;
             s.stiffnessRatio[k] = c.stiffness;
         }
@@ -48,6 +52,70 @@ TEST(DesignJudgement, EachValueAgainstItsLimit)
     DesignState outside;
     outside.storyCount = 8;
     EXPECT_FALSE(JudgeDesign(outside, {}).allOk);
+}
+
+// Capacity: the initial selection's requirement (moment x 47 for girders; x 50 for STKR400
+// columns, x 40 otherwise) against the chosen row's modulus; row 42 carries nothing.
+TEST(DesignJudgement, CapacityOfTheChosenSections)
+{
+    const struct {
+        const char* name;
+        int grade;
+        double moment;  // t m, girder and column alike
+        int row;        // girder and column alike
+        bool girderOk, columnOk;
+        double girderRatio, columnRatio;
+        const char* girderReason;
+    } cases[] = {
+        // row 17: girder H-400x200x8x13 974 cm3, column ﾛ-350x350x12 1700 cm3
+        {"column exactly at its requirement", 0, 34, 17, false, true, 1598.0 / 974, 1.0, "必要 1598 cm³ に対し 974 cm³"},
+        {"column just short", 0, 34.01, 17, false, false, 34.01 * 47 / 974, 34.01 * 50 / 1700, "必要 1599 cm³ に対し 974 cm³"},
+        {"BCR295 column takes 40", 1, 34.01, 17, false, true, 34.01 * 47 / 974, 34.01 * 40 / 1700, "必要 1599 cm³ に対し 974 cm³"},
+        {"unknown grade takes 40", 2, 42.5, 17, false, true, 42.5 * 47 / 974, 1.0, "必要 1998 cm³ に対し 974 cm³"},
+        {"girder carries it", 0, 20, 17, true, true, 940.0 / 974, 1000.0 / 1700, ""},
+        // row 1 carries what row 2 does (70 and 103 cm3)
+        {"row 1 as row 2", 0, 1, 1, true, true, 47.0 / 70, 50.0 / 103, ""},
+        {"row 42 never", 0, 0, 42, false, false, 0, 0, "必要 0 cm³ に対し該当する断面がありません"},
+        {"no row at all", 0, 0, 0, false, false, std::numeric_limits<double>::quiet_NaN(), 0,
+         "必要 0 cm³ に対し該当する断面がありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignState s = test::StateWithCatalogue();
+        s.storyCount = 1;
+        s.spanCalcDirection = 6;  // no loads: no deflection
+        s.storyHeights[1] = 3.5;
+        s.columnGradeChoice = static_cast<std::int16_t>(c.grade);
+        s.girderDesignMoments[1] = c.moment;
+        s.columnDesignMoments[1] = c.moment;
+        s.girderSectionIndex[1] = static_cast<std::int16_t>(c.row);
+        s.columnSectionIndex[1] = static_cast<std::int16_t>(c.row);
+        const StoryJudgement story = JudgeDesign(s, {}).stories[1];
+        EXPECT_EQ(story.girderCapacity.ok, c.girderOk);
+        EXPECT_EQ(story.columnCapacity.ok, c.columnOk);
+        if (std::isnan(c.girderRatio)) {
+            EXPECT_TRUE(std::isnan(story.girderCapacity.ratio));
+        } else {
+            EXPECT_NEAR(story.girderCapacity.ratio, c.girderRatio, 1e-12);
+            EXPECT_NEAR(story.columnCapacity.ratio, c.columnRatio, 1e-12);
+        }
+        const MemberVerdict girder = GirderVerdict(s, {}, 1);
+        EXPECT_EQ(girder.ok, c.girderOk);
+        EXPECT_EQ(girder.reason, c.girderReason);
+        EXPECT_EQ(ColumnVerdict(s, {}, 1).ok, c.columnOk && story.columnStress.ok);
+    }
+
+    // A short member fails the design as a whole, whatever the other checks say.
+    DesignState s = test::StateWithCatalogue();
+    s.storyCount = 1;
+    s.spanCalcDirection = 6;
+    s.storyHeights[1] = 3.5;
+    s.storyDriftInverse[1] = s.stiffnessRatio[1] = 1e9;
+    s.girderSectionIndex[1] = s.columnSectionIndex[1] = 10;
+    EXPECT_TRUE(JudgeDesign(s, {}).allOk);
+    s.columnDesignMoments[1] = 13;
+    EXPECT_FALSE(JudgeDesign(s, {}).allOk);
+    EXPECT_FALSE(ColumnVerdict(s, {}, 2).ok) << "no such story";
 }
 
 TEST(DesignJudgement, SteelMassOfOneBay)
