@@ -26,6 +26,10 @@
 //     so the final mean is at least (sum + those)/n; a least value below the limit times
 //     that mean cannot recover, and the stories to come must reach it too (raising their
 //     bounds, repeated to a fixed point; a relative margin of 1e-9 covers rounding).
+// When the search runs long, the stiffness limit narrows the reciprocal drift angles each
+// story may take (every one at least s x the mean, and the sum bounded by the least story's
+// most; see NarrowWindows), U is recomputed within them, a few rounds, and the search starts
+// again: this settles many cases where no design meets the limit with a far smaller search.
 // Every drift and strength value is computed by the functions CheckSections uses.
 #include "engine/optimise_sections.h"
 
@@ -50,6 +54,8 @@ constexpr int kLowRow = 2;
 constexpr int kHighRow = kCatalogueRows - 1;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kBoundMargin = 1 - 1e-9;
+constexpr int kNarrowingRounds = 6;
+constexpr long kQuickSearchLabels = 200;
 
 // Per real catalogue row (2..41), and per pair of them.
 template <typename T>
@@ -94,6 +100,10 @@ private:
     double Strength(int joint, int cUpper, int cLower, int g) const;
     bool ColumnAbove(int story, int cUpper, int cLower) const;
     void ProgrammeBackward();
+    bool InWindow(int story, double d) const { return d >= low_[story] && d <= high_[story]; }
+    void OpenWindows();
+    bool NarrowWindows();
+    bool BranchAndBound(OptimiseOutcome& out, long budget);
     bool StiffnessBoundHolds(int story, double driftInverseSum, double leastDriftInverse) const;
     bool MeetsStiffness(const Label& leaf) const;
     bool Dominated(const Label& l) const;
@@ -121,6 +131,8 @@ private:
     ByRow<double> outerWidth_{};  // B of the column rows, mm
 
     ByStory<ByRowPair<double>> costToGo_{};            // U(k, g, c)
+    ByStory<double> low_{};   // the reciprocal drift angles a story may take: the drift limit,
+    ByStory<double> high_{};  // narrowed by what the stiffness limit leaves (NarrowWindows)
     ByStory<double> leastFeasibleDriftInverse_{};      // over choices that meet the drift limit
     ByStory<double> greatestDriftInverse_{};
     ByStory<double> greatestStrength_{};
@@ -234,7 +246,7 @@ void Search::ProgrammeBackward()
                 for (int gu : girders_[up]) {
                     const double d = DriftInverse(up, gu, g, cu);
                     greatestDriftInverse_[up] = std::max(greatestDriftInverse_[up], d);
-                    if (!(d >= t_.drift)) continue;
+                    if (!InWindow(up, d)) continue;
                     leastFeasibleDriftInverse_[up] = std::min(leastFeasibleDriftInverse_[up], d);
                     const double rest = costToGo_[up][gu][cu];
                     if (rest == kInf) continue;
@@ -265,7 +277,7 @@ void Search::ProgrammeBackward()
         for (int c : columns_[1]) {
             const double d = DriftInverse(1, g, g, c);
             greatestDriftInverse_[1] = std::max(greatestDriftInverse_[1], d);
-            if (d >= t_.drift) leastFeasibleDriftInverse_[1] = std::min(leastFeasibleDriftInverse_[1], d);
+            if (InWindow(1, d)) leastFeasibleDriftInverse_[1] = std::min(leastFeasibleDriftInverse_[1], d);
         }
     }
 }
@@ -331,7 +343,7 @@ bool Search::LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) c
     for (int g : girders_[1]) {
         for (int c : columns_[1]) {
             const double u = costToGo_[1][g][c];
-            if (u == kInf || !(DriftInverse(1, g, g, c) >= t_.drift)) continue;
+            if (u == kInf || !InWindow(1, DriftInverse(1, g, g, c))) continue;
             const double total = girderCost_[g] + columnCost_[1][c] + u;
             if (total < best) best = total, bg = g, bc = c;
         }
@@ -349,7 +361,7 @@ bool Search::LightestIgnoringStiffness(StoryRows& girders, StoryRows& columns) c
             if (!ColumnAbove(up, cu, c) || !(Strength(k, cu, c, g) >= t_.strength)) continue;
             for (int gu : girders_[up]) {
                 const double u = costToGo_[up][gu][cu];
-                if (u == kInf || !(DriftInverse(up, gu, g, cu) >= t_.drift)) continue;
+                if (u == kInf || !InWindow(up, DriftInverse(up, gu, g, cu))) continue;
                 const double total = girderCost_[gu] + columnCost_[up][cu] + u;
                 if (total < bestNext) bestNext = total, ng = gu, nc = cu;
             }
@@ -418,28 +430,109 @@ void Search::Explain(OptimiseOutcome& out)
     out.reason = StiffnessOutOfReachMessage(t_.stiffness, worst, out.bestValue);
 }
 
-OptimiseOutcome Search::Run()
+void Search::OpenWindows()
 {
-    OptimiseOutcome out;
-    if (!SetBounds(out)) {
-        Explain(out);
-        return out;
+    for (int k = 1; k <= n_; ++k) {
+        low_[k] = t_.drift;
+        high_[k] = kInf;
     }
-    Prepare();
-    ProgrammeBackward();
+}
 
+// The stiffness limit asks every reciprocal drift angle d(k) to be at least s x mean. Over
+// the designs U still allows, story k reaches only [least(k), most(k)] (a forward pass over
+// the states that can be reached from story 1 and completed to story n), so
+//   d(k) >= s (start + sum of least) / n, and
+//   sum of d <= n min(k) most(k) / s - start, so d(k) <= that - sum over j != k of least(j).
+// Narrowing the windows to these (with a margin for rounding) drops no design that meets
+// every limit. True when a window narrowed; an empty window leaves nothing reachable.
+bool Search::NarrowWindows()
+{
+    ByStory<double> least{}, most{};
+    for (int k = 1; k <= n_; ++k) least[k] = kInf, most[k] = -kInf;
+    auto reached = std::make_unique<ByRowPair<char>>();
+    auto below = std::make_unique<ByRowPair<char>>();  // (g of story k, c of story k+1)
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
+            const double d = DriftInverse(1, g, g, c);
+            const bool ok = costToGo_[1][g][c] != kInf && InWindow(1, d);
+            (*reached)[g][c] = ok;
+            if (ok) least[1] = std::min(least[1], d), most[1] = std::max(most[1], d);
+        }
+    }
+    for (int k = 1; k < n_; ++k) {
+        const int up = k + 1;
+        for (int g : girders_[k]) {
+            for (int cu : columns_[up]) {
+                char any = 0;
+                for (int c : columns_[k]) {
+                    if (c < cu || !(*reached)[g][c] || !ColumnAbove(up, cu, c)) continue;
+                    if (Strength(k, cu, c, g) >= t_.strength) {
+                        any = 1;
+                        break;
+                    }
+                }
+                (*below)[g][cu] = any;
+            }
+        }
+        for (int gu : girders_[up]) {
+            for (int cu : columns_[up]) {
+                char ok = 0;
+                if (costToGo_[up][gu][cu] != kInf) {
+                    for (int g : girders_[k]) {
+                        if (!(*below)[g][cu]) continue;
+                        const double d = DriftInverse(up, gu, g, cu);
+                        if (!InWindow(up, d)) continue;
+                        ok = 1;
+                        least[up] = std::min(least[up], d);
+                        most[up] = std::max(most[up], d);
+                    }
+                }
+                (*reached)[gu][cu] = ok;
+            }
+        }
+    }
+    double leastSum = kDriftInverseSumStart, leastMost = kInf;
+    for (int k = 1; k <= n_; ++k) {
+        if (least[k] == kInf) return false;  // nothing reaches story k: U already says so
+        leastSum += least[k];
+        leastMost = std::min(leastMost, most[k]);
+    }
+    constexpr double kUp = 1 + 1e-9;
+    const double low = t_.stiffness * leastSum / n_ * kBoundMargin;
+    const double sumCap = (n_ * leastMost / t_.stiffness - kDriftInverseSumStart) * kUp;
+    bool narrowed = false;
+    for (int k = 1; k <= n_; ++k) {
+        const double high = (sumCap - (leastSum - kDriftInverseSumStart - least[k])) * kUp;
+        if (low > low_[k]) low_[k] = low, narrowed = true;
+        if (high < high_[k]) high_[k] = high, narrowed = true;
+    }
+    return narrowed;
+}
+
+// The best-first search within the current windows. False when it expanded `budget` labels
+// without an answer (the labels are then cleared for another run); true when it found the
+// optimum (out holds it) or showed there is none.
+bool Search::BranchAndBound(OptimiseOutcome& out, long budget)
+{
+    labels_.clear();
+    queue_ = {};
+    for (int k = 1; k <= n_; ++k) {
+        for (int g = kLowRow; g <= kHighRow; ++g) {
+            for (int c = kLowRow; c <= kHighRow; ++c) atState_[k][g][c].clear();
+        }
+    }
     for (int g : girders_[1]) {
         for (int c : columns_[1]) {
             const double u = costToGo_[1][g][c];
             const double d = DriftInverse(1, g, g, c);
-            if (u == kInf || !(d >= t_.drift)) continue;
+            if (u == kInf || !InWindow(1, d)) continue;
             const Label l{0 + (columnCost_[1][c] + girderCost_[g]), kDriftInverseSumStart + d, d, -1, 1, g, c, d};
             if (n_ == 1 ? !MeetsStiffness(l) : !StiffnessBoundHolds(1, l.driftInverseSum, l.leastDriftInverse)) continue;
             if (!Dominated(l)) Push(l, u);
         }
     }
-
-    while (!queue_.empty()) {
+    for (long expanded = 0; !queue_.empty(); ++expanded) {
+        if (expanded == budget) return false;
         const QueueEntry top = queue_.top();
         queue_.pop();
         const Label parent = labels_[static_cast<std::size_t>(top.label)];
@@ -451,7 +544,7 @@ OptimiseOutcome Search::Run()
                 out.girderRows[x.story] = static_cast<std::int16_t>(x.girder);
                 out.columnRows[x.story] = static_cast<std::int16_t>(x.column);
             }
-            return out;
+            return true;
         }
         ++out.labelsExpanded;
         const int k = parent.story + 1;
@@ -464,7 +557,7 @@ OptimiseOutcome Search::Run()
                 const double u = costToGo_[k][gu][cu];
                 if (u == kInf) continue;
                 const double d = DriftInverse(k, gu, parent.girder, cu);
-                if (!(d >= t_.drift)) continue;
+                if (!InWindow(k, d)) continue;
                 const Label child{parent.mass + (columnMass + girderCost_[gu]), parent.driftInverseSum + d,
                                   std::min(parent.leastDriftInverse, d), top.label, k, gu, cu, d};
                 if (Dominated(child)) continue;
@@ -475,6 +568,29 @@ OptimiseOutcome Search::Run()
             }
         }
     }
+    return true;
+}
+
+OptimiseOutcome Search::Run()
+{
+    OptimiseOutcome out;
+    if (!SetBounds(out)) {
+        Explain(out);
+        return out;
+    }
+    Prepare();
+    OpenWindows();
+    ProgrammeBackward();
+    // Most searches end within a few labels; a long one is run again within narrowed windows.
+    if (!BranchAndBound(out, kQuickSearchLabels)) {
+        const bool narrow = t_.stiffness > 0 && n_ > 1;
+        for (int round = 0; narrow && round < kNarrowingRounds && NarrowWindows(); ++round) ProgrammeBackward();
+        BranchAndBound(out, -1);
+    }
+    if (out.found) return out;
+    // The reasons read the limits as given.
+    OpenWindows();
+    ProgrammeBackward();
     Explain(out);
     return out;
 }

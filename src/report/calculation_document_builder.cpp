@@ -78,7 +78,10 @@ void WriteSummary(Writer& w, const CalculationRecord& r)
            "。計算は計算方向の 1 スパン分の架構について行う。");
     w.Body("判定基準：層間変形角 1/" + w.N(c.limits.drift, Quantity::DriftInverse) + " 以下（1/R ≧ " +
            w.N(c.limits.drift, Quantity::DriftInverse) + "）、剛性率 " + w.N(c.limits.stiffness, Quantity::Ratio) +
-           " 以上、柱梁耐力比 " + w.N(c.limits.strength, Quantity::Ratio) + " 以上（中間階の接合部）。断面は" +
+           " 以上、柱梁耐力比 " + w.N(c.limits.strength, Quantity::Ratio) + " 以上（中間階の接合部）、梁のたわみ L / δ ≧ " +
+           w.N(c.limits.deflection, Quantity::DriftInverse) + "、柱の応力度比 1 以下" +
+           (c.limits.minRank ? "、幅厚比 " + std::string(RankText(*c.limits.minRank)) + " 以上" : std::string()) +
+           "。断面は" +
            OriginText(r.judgement.rowsOrigin) + "。");
 
     DocTable table;
@@ -97,6 +100,33 @@ void WriteSummary(Writer& w, const CalculationRecord& r)
                                   T(girders ? DocumentLevelLabel(s->story, n) : DocumentStoryLabel(s->story)),
                                   T(w.N(required, Quantity::Modulus) + " / " + w.N(chosen, Quantity::Modulus), !ok),
                                   T("必要 ≦ 採用"), T(document::OkText(ok), !ok)});
+        }
+    }
+    // The member checks, top first: column stresses, girder deflection, width-thickness ranks.
+    for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
+        const ColumnStressCheck& c = s->columnStress;
+        if (!c.valid) continue;
+        table.rows.push_back({T("柱 応力度比（長期 / 短期）"), T(DocumentStoryLabel(s->story)),
+                              T(w.N(c.ratioLong, Quantity::Ratio) + " / " + w.N(c.ratioShort, Quantity::Ratio), !c.ok),
+                              T("1.000 以下"), T(document::OkText(c.ok), !c.ok)});
+    }
+    for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
+        const GirderDeflectionCheck& g = s->girderDeflection;
+        if (!g.valid) continue;
+        table.rows.push_back({T("梁 たわみ L / δ"), T(DocumentLevelLabel(s->story, n)),
+                              T(w.N(g.spanRatio, Quantity::DriftInverse), !g.ok),
+                              T(w.N(c.limits.deflection, Quantity::DriftInverse) + " 以上"),
+                              T(document::OkText(g.ok), !g.ok)});
+    }
+    if (c.limits.minRank) {
+        const std::string least = std::string(RankText(*c.limits.minRank)) + " 以上";
+        for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
+            const bool ok = s->columnRank.ok && s->girderRank.ok;
+            table.rows.push_back({T("幅厚比 種別（柱 / 梁）"), T(DocumentStoryLabel(s->story)),
+                                  T(std::string(RankText(s->columnRank.rank)) + " / " +
+                                        std::string(RankText(s->girderRank.rank)),
+                                    !ok),
+                                  T(least), T(document::OkText(ok), !ok)});
         }
     }
     for (const CheckKind kind : {CheckKind::Drift, CheckKind::Stiffness, CheckKind::Strength}) {
@@ -153,6 +183,8 @@ void WriteConditions(Writer& w, const CalculationRecord& r)
     row("層間変形角の限界", "1/R ≧", w.N(c.limits.drift, Quantity::DriftInverse), "");
     row("剛性率の限界", "Rs ≧", w.N(c.limits.stiffness, Quantity::Ratio), "");
     row("柱梁耐力比の限界", "ΣMpc / ΣMpb ≧", w.N(c.limits.strength, Quantity::Ratio), "");
+    row("梁のたわみの限界", "L / δ ≧", w.N(c.limits.deflection, Quantity::DriftInverse), "");
+    row("幅厚比の限界", "種別", c.limits.minRank ? std::string(RankText(*c.limits.minRank)) + " 以上" : "判定しない", "");
     w.Add(std::move(table));
     w.Note(std::string("数値の丸め：表示の桁で四捨五入する（長さ m は小数 3 桁、荷重・力・モーメントは小数 ") +
            (w.si() ? "2 桁、応力度は小数 1" : "3") +

@@ -18,8 +18,11 @@ std::string RankOf(bool valid, WidthThicknessRank rank) { return valid ? std::st
 void WriteMemberChecks(Writer& w, const CalculationRecord& r)
 {
     const int n = r.conditions.storyCount;
-    w.Heading(2, "6.5 部材の検定（参考）");
-    w.Body("中柱の応力度、梁の長期たわみ、幅厚比の種別。総合判定には含めない。");
+    const DesignTargets& limits = r.conditions.limits;
+    w.Heading(2, "6.5 部材の検定");
+    w.Body(std::string("中柱の応力度、梁の長期たわみ、幅厚比の種別。") +
+           (limits.minRank ? "幅厚比は " + std::string(RankText(*limits.minRank)) + " 以上を可とする。"
+                           : "幅厚比の種別は示すのみで判定しない。"));
     w.Formula("柱：N = 中柱の長期軸力（架構用の荷重の累計）、i = √(I / A)、λ = lk / i（lk = 階高）、"
               "Λ = √(π²E / 0.6F)、fc：長期許容圧縮応力度、fb = F / 1.5");
     w.Formula("長期 σc / fc + σb / fb ≦ 1（σb = ML / Z、ML：鉛直荷重時の柱モーメントの大きい方）、"
@@ -52,7 +55,7 @@ void WriteMemberChecks(Writer& w, const CalculationRecord& r)
     w.Add(std::move(bending));
 
     w.Formula("梁のたわみ：δ = 5w(L²)² / 384EI − CL² / 8EI（w = B × qF、C：鉛直荷重時の端部モーメント）、L / δ ≧ " +
-              N0(kDefaultDeflectionLimit));
+              N0(limits.deflection));
     DocTable deflection;
     deflection.header = {"床", "梁", w.U("w", Quantity::LineLoad), w.U("C", Quantity::Moment), "I (cm4)",
                          "δ (mm)", "L / δ", "判定"};

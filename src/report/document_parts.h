@@ -44,7 +44,7 @@ void WriteLoads(Writer& w, const CalculationRecord& record);
 void WriteMoments(Writer& w, const CalculationRecord& record);
 void WriteSections(Writer& w, const CalculationRecord& record);
 void WriteChecks(Writer& w, const CalculationRecord& record);
-// The member checks of the rows checked, for reference (not in the overall judgement).
+// The member checks of the rows checked: column stresses, girder deflection, width-thickness ranks.
 void WriteMemberChecks(Writer& w, const CalculationRecord& record);
 
 std::string OkText(bool ok);

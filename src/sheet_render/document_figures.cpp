@@ -115,6 +115,14 @@ void DrawChart(DocCanvas& canvas, const DocChart& chart, const QRectF& box)
     const QString axis = Q(chart.axis);
     canvas.Text(plotLeft + (plotWidth - canvas.Width(axis, labelFont)) / 2, plotBottom + 21, axis, labelFont);
 
+    // The limit across every row, named at its top.
+    if (chart.limit && std::isfinite(*chart.limit)) {
+        const double at = x(*chart.limit);
+        canvas.Line({at, plotTop - 2}, {at, plotBottom}, kDocMissedInk, 0.9, Qt::DashLine);
+        const QString name = Q(chart.limitLabel);
+        canvas.Text(std::min(at + 2, box.right() - canvas.Width(name, labelFont)), plotTop - 3, name, labelFont,
+                    kDocMissedInk);
+    }
     // Bars, their values and the row labels.
     for (std::size_t row = 0; row < chart.rowLabels.size(); ++row) {
         const double rowTop = plotTop + static_cast<double>(row) * pitch + kRowGap / 2;
@@ -131,19 +139,13 @@ void DrawChart(DocCanvas& canvas, const DocChart& chart, const QRectF& box)
                 end = x(v);
                 canvas.Box(QRectF(plotLeft, barTop + 1, std::max(end - plotLeft, 0.3), kBarHeight - 2), ink);
             }
-            canvas.Text(end + 3, barTop + kBarHeight - 1.5, Q(At(series.labels, row)), labelFont,
-                        missed ? kDocMissedInk : kDocInk);
+            // On white, so a limit line running through the value does not cross it out.
+            const QString label = Q(At(series.labels, row));
+            canvas.Box(QRectF(end + 2, barTop + 0.5, canvas.Width(label, labelFont) + 2, kBarHeight - 1), Qt::white);
+            canvas.Text(end + 3, barTop + kBarHeight - 1.5, label, labelFont, missed ? kDocMissedInk : kDocInk);
         }
     }
 
-    // The limit across every row, named at its top.
-    if (chart.limit && std::isfinite(*chart.limit)) {
-        const double at = x(*chart.limit);
-        canvas.Line({at, plotTop - 2}, {at, plotBottom}, kDocMissedInk, 0.9, Qt::DashLine);
-        const QString name = Q(chart.limitLabel);
-        canvas.Text(std::min(at + 2, box.right() - canvas.Width(name, labelFont)), plotTop - 3, name, labelFont,
-                    kDocMissedInk);
-    }
     // The legend of two series, top right.
     if (chart.series.size() > 1) {
         double legendX = box.right();

@@ -18,6 +18,7 @@
 #include "ui/building_files.h"
 #include "ui/calculation_document_command.h"
 #include "ui/fault_rule.h"
+#include "ui/limits_screen.h"
 #include "ui/printer_screen.h"
 #include "ui/reference_format.h"
 #include "ui/result_screen_values.h"
@@ -94,8 +95,11 @@ public:
         OnClick(kEditReportCommand, [this] { EditExportedReport(*this); });
         OnClick(kSaveInputCommand, [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
+        // The dialog's "Ｏ Ｋ" brings this screen back, which judges everything again.
+        OnClick(kLimitsCommand, [this] { this->context().screens.ShowModal(kLimitsScreen); });
         OnClick(kDocumentCommand, [this] { OpenCalculationDocument(this->context(), this, this->context().targets); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
+        if (auto* girder = Control<QComboBox>(Name("Combo1", 1))) selectorInk_ = girder->palette().color(QPalette::ButtonText);
     }
 
     void OnActivate() override
@@ -177,6 +181,7 @@ private:
             });
         }
         MarkMissedLimits();
+        MarkMembers();
         ShowSteelMass();
     }
 
@@ -218,6 +223,38 @@ private:
         QFont font = box.font();
         font.setBold(!meetsLimit);
         box.setFont(font);
+    }
+
+    // Every selector whose chosen section fails a member check (capacity, column stress,
+    // girder deflection, rank) in red, with the reason when pointed at; the rest plain. The
+    // checks need only the chosen row and the design moments, so they follow each choice.
+    void MarkMembers()
+    {
+        const DesignState& st = context().state;
+        const int n = std::clamp<int>(st.storyCount, 0, kMaxStories);
+        for (int item = 1; item <= 7; ++item) {
+            const int s = StoryOfSelectorItem(item);
+            RunSteps({
+                [&] { MarkSelector(Name("Combo1", item), s <= n ? GirderVerdict(st, context().targets, s) : Plain()); },
+                [&] { MarkSelector(Name("Combo2", item), s <= n ? ColumnVerdict(st, context().targets, s) : Plain()); },
+            });
+        }
+    }
+
+    static MemberVerdict Plain() { return {.ok = true, .reason = {}}; }
+
+    // Red and bold like the values that miss their limits; the box keeps its colour.
+    void MarkSelector(const QString& name, const MemberVerdict& verdict)
+    {
+        auto& combo = Need<QComboBox>(name);
+        QPalette palette = combo.palette();
+        const QColor ink = verdict.ok ? selectorInk_ : kMissedLimitInk;
+        palette.setColor(QPalette::ButtonText, ink);  // the shown entry; the open list stays plain
+        combo.setPalette(palette);
+        QFont font = combo.font();
+        font.setBold(!verdict.ok);
+        combo.setFont(font);
+        combo.setToolTip(verdict.ok ? QString() : QString::fromStdString(verdict.reason));
     }
 
     // The steel of one bay for the rows now chosen.
@@ -271,6 +308,7 @@ private:
             if (row != 0) Entry(st.girderSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
             if (row != 0) context().rowsOrigin = RowsOrigin::HandChange;
         });
+        MarkMembers();
         ShowSteelMass();
     }
 
@@ -282,6 +320,7 @@ private:
             if (row != 0) Entry(st.columnSectionIndex, StoryOfSelectorItem(item)) = static_cast<std::int16_t>(row);
             if (row != 0) context().rowsOrigin = RowsOrigin::HandChange;
         });
+        MarkMembers();
         ShowSteelMass();
     }
 
@@ -313,6 +352,7 @@ private:
     }
 
     QColor valueInk_{0, 0, 0};     // the value boxes' own text colour
+    QColor selectorInk_{0, 0, 0};  // the selectors' own text colour
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ inline constexpr const char* kOptimiseCommand = "CommandOptimise";
 inline constexpr const char* kSteelMassLabel = "LabelSteelMass";
 // And the command that saves the building on screen as a building file.
 inline constexpr const char* kSaveInputCommand = "CommandSaveInput";
+// And the command that opens the dialog of the design limits and the column tiers.
+inline constexpr const char* kLimitsCommand = "CommandLimits";
 
 // Form3's controls as designed, positions converted from points (1 pt = 20 layout units).
 ScreenLayout ResultLayout();

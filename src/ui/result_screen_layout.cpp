@@ -152,6 +152,10 @@ ScreenLayout ResultLayout()
     // limit (bottom left, under the height column) and the steel of one bay (above the values).
     ControlSpec optimise = Command(kOptimiseCommand, "最適断面", 6, 330, 66, 19.5, kHeightColour);
     optimise.font = {.points = 9.75, .bold = true};
+    // The limits the marks and the optimiser use: small, in the free top left corner (the
+    // level label of the top row starts at y 18, its girder label at x 102).
+    ControlSpec limits = Command(kLimitsCommand, "判定基準", 50, 1.5, 46, 15, kHeightColour);
+    limits.font = {.points = 9};
     ControlSpec steelMass = Label(kSteelMassLabel, "", 288, 0, 213, 12);
     steelMass.fore = Rgb{64, 64, 64};
     steelMass.font = {.points = 9};
@@ -184,6 +188,7 @@ ScreenLayout ResultLayout()
         Command(kEndCommand, "終了", 420, 360, 70, 25, Rgb{128, 128, 255}),
         save,
         document,
+        limits,
         {.name = "Text8", .kind = ControlKind::TextBox, .visible = false},
     };
     s.controls.insert(s.controls.end(), rest.begin(), rest.end());
@@ -195,7 +200,7 @@ ScreenLayout ResultLayout()
     s.tabOrder.insert(s.tabOrder.end(), {kRecheckCommand, kPrintGothicCommand, kPrintMinchoCommand, kTextOutputCommand,
                                          kStartEditorCommand, kEditReportCommand, kChangeLoadsCommand,
                                          kChangeScaleCommand, kEndCommand, kOptimiseCommand, kSaveInputCommand,
-                                         kDocumentCommand});
+                                         kDocumentCommand, kLimitsCommand});
     return s;
 }
 

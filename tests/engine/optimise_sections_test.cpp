@@ -135,6 +135,7 @@ TEST(OptimiseSections, LightestOfEveryAllowedCombination)
 {
     int stiffnessDecided = 0;
     int tiersDecided = 0;
+    int memberChecksDecided = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const DesignState calculated = Calculated(c.building);
@@ -157,9 +158,14 @@ TEST(OptimiseSections, LightestOfEveryAllowedCombination)
         withoutStiffness.stiffness = 0;
         if (OptimiseSections(calculated, withoutStiffness, c.tiers).steelMassKg < got.steelMassKg) ++stiffnessDecided;
         if (c.tiers > 1 && OptimiseSections(calculated, c.targets).steelMassKg < got.steelMassKg) ++tiersDecided;
+        DesignTargets lenient = c.targets;  // deflection and rank out of the way
+        lenient.deflection = 1e-9;
+        lenient.minRank.reset();
+        if (OptimiseSections(calculated, lenient, c.tiers).steelMassKg < got.steelMassKg) ++memberChecksDecided;
     }
     EXPECT_GE(stiffnessDecided, 2) << "the table must hold cases where the stiffness ratio decides";
     EXPECT_GE(tiersDecided, 2) << "the table must hold cases where the tiers cost steel";
+    EXPECT_GE(memberChecksDecided, 2) << "the table must hold cases where deflection or rank cost steel";
 }
 
 // What the user reads when nothing meets the limits: the check, where, and the best value.

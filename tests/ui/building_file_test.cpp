@@ -22,7 +22,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/report_folder.h"
 #include "report/result_sheet.h"
-#include "screen_test_fixture.h"
+#include "file_screen_test_fixture.h"
 #include "ui/result_screen.h"
 #include "ui/scale_input.h"
 
@@ -52,18 +52,8 @@ void WriteFile(const QString& path, const std::string& bytes)
 // The sheet of a state, without touching it (the sheet caps drifts in the state it is given).
 std::vector<std::string> SheetOf(DesignState state) { return BuildResultSheet(state); }
 
-class BuildingFileTest : public ScreenTest {
+class BuildingFileTest : public FileScreenTest {
 public:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dialogs = ScriptedFileDialogs{};
-        context->platform.fileDialogs = &dialogs;
-        context->platform.reportFolder = &folder;
-    }
-
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-
     QString Text(const QString& screen, const QString& name)
     {
         QWidget* w = Control(screen, name);
@@ -114,10 +104,6 @@ public:
         Choose(kResult, QStringLiteral("Combo1_6"), girder->itemText(girder->currentIndex() + 1));
         Click(kResult, QStringLiteral("Command1"));
     }
-
-    QTemporaryDir dir;
-    FixedReportFolder folder{dir.path()};
-    ScriptedFileDialogs dialogs;
 };
 
 TEST_F(BuildingFileTest, TypedSavedAndOpenedIsTheSameBuilding)

@@ -12,6 +12,7 @@
 #include "report/calculation_document_builder.h"
 #include "screen_test_fixture.h"
 #include "ui/calculation_document_command.h"
+#include "ui/result_screen.h"
 
 namespace tavro::test {
 namespace {
@@ -96,6 +97,18 @@ TEST_F(CalculationDocumentTest, PreviewsTheRowsOnScreenInBothUnitsAndProposesThe
     EXPECT_EQ(dialogs.proposed[0], QDir(dir.path()).filePath(QStringLiteral("計算書_4階.pdf")));
     EXPECT_EQ(previews.pdfPath, QString::fromStdString(pdf));
     for (const ShownMessage& shown : messages.log) EXPECT_NE(shown.caption, QStringLiteral("計算書"));
+}
+
+TEST_F(CalculationDocumentTest, HeaderNamesTheBuildingFileOnceSaved)
+{
+    CalculateBuilding(2);
+    dialogs.answers.push_back(QDir(dir.path()).filePath(QStringLiteral("office.k9.json")));
+    Click(kResult, QString::fromLatin1(kSaveInputCommand));
+    Click(kResult, QString::fromLatin1(kDocumentCommand));
+    ASSERT_EQ(previews.jobs.size(), 1u);
+    EXPECT_EQ(previews.tonne.buildingFile, "office.k9.json");
+    ASSERT_EQ(dialogs.proposed.size(), 2u);  // the building file, then the PDF
+    EXPECT_EQ(dialogs.proposed[1], QDir(dir.path()).filePath(QStringLiteral("計算書_2階.pdf")));
 }
 
 TEST_F(CalculationDocumentTest, CommandSitsInFreeSpaceOnEveryStoryCount)

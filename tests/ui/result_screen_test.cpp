@@ -573,6 +573,48 @@ TEST_F(ResultScreenLimits, MissedLimitsInRedAfterTheCalculationAndEveryRecheck)
     ExpectMarksFollowTheState("after the re-check");
 }
 
+// A selector whose chosen section fails a member check is red and bold, its box keeps its
+// colour, and pointing at it says why; the marks follow each choice at once.
+TEST_F(ResultScreenLimits, SelectorOfAFailingSectionInRedWithTheReason)
+{
+    ReachExampleBuilding();
+    auto selectorRed = [&](const QString& name) {
+        auto* combo = Control<QComboBox>(kResult, name);
+        return combo->palette().color(QPalette::ButtonText) == QColor(255, 0, 0) && combo->font().bold();
+    };
+    auto expectMarks = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int s = 1; s <= kMaxStories; ++s) {
+            SCOPED_TRACE("story " + std::to_string(s));
+            const bool built = s <= context->state.storyCount;
+            const MemberVerdict girder = built ? GirderVerdict(context->state, {}, s) : MemberVerdict{true, ""};
+            const MemberVerdict column = built ? ColumnVerdict(context->state, {}, s) : MemberVerdict{true, ""};
+            EXPECT_EQ(selectorRed(Item("Combo1", 8 - s)), !girder.ok);
+            EXPECT_EQ(selectorRed(Item("Combo2", 8 - s)), !column.ok);
+            EXPECT_EQ(Control(kResult, Item("Combo1", 8 - s))->toolTip().toStdString(), girder.reason);
+            EXPECT_EQ(Control(kResult, Item("Combo2", 8 - s))->toolTip().toStdString(), column.reason);
+        }
+    };
+    expectMarks("after the calculation");
+    const QString girder2 = QStringLiteral("Combo1_6");
+    EXPECT_FALSE(selectorRed(girder2)) << "the first selection carries its moment";
+
+    // One row smaller than the first selection for the girder of level 2.
+    const QString chosen = QString::fromStdString(Text(girder2));
+    Choose(kResult, girder2, Items(girder2).first());
+    EXPECT_TRUE(selectorRed(girder2));
+    const QString why = Control(kResult, girder2)->toolTip();
+    EXPECT_TRUE(why.startsWith(QStringLiteral("必要 ")) && why.contains(QStringLiteral(" cm³ に対し "))) << why.toStdString();
+    EXPECT_EQ(Control<QComboBox>(kResult, girder2)->palette().color(QPalette::Button), QColor(255, 255, 128));
+    expectMarks("after the choice");
+    Click(kResult, QStringLiteral("Command1"));
+    expectMarks("after the re-check");
+
+    Choose(kResult, girder2, chosen);
+    EXPECT_FALSE(selectorRed(girder2));
+    EXPECT_TRUE(Control(kResult, girder2)->toolTip().isEmpty());
+}
+
 TEST_F(ResultScreenLimits, OptimumIntoTheSelectorsEveryValueMeetsItsLimit)
 {
     ReachExampleBuilding();
