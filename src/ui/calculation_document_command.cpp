@@ -25,8 +25,7 @@ CalculationDocument DocumentOfScreen(AppContext& context, const DesignTargets& l
     const ScreenEntries entries = ReadScreenEntries(context);
     const CalculationRecord record =
         RecordCalculation(context.state, {.limits = limits,
-                                          .deflectionLimit = limits.deflection,
-                                          .minimumRank = limits.minRank,
+                                          .columnTiers = context.columnTiers,
                                           .rowsOrigin = context.rowsOrigin,
                                           .entries = &entries});
     const QString file = context.buildingFile ? QFileInfo(*context.buildingFile).fileName() : QString();
