@@ -55,6 +55,7 @@ CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state,
                               : fromInput      ? RowsOrigin::BuildingFile
                                                : RowsOrigin::InitialSelection;
     return RecordCalculation(state, {.limits = targets,
+                                     .columnTiers = ColumnTiersOf(options, request.columnTiers),
                                      .rowsOrigin = origin,
                                      .entries = &request.entries});
 }
