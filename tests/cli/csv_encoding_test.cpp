@@ -4,7 +4,6 @@
 
 #include <iconv.h>
 
-#include <fstream>
 #include <optional>
 
 #include "cli_test_support.h"
@@ -42,9 +41,7 @@ std::optional<std::string> FromCp932(const std::string& bytes)
 // A copy of a shipped example under a name of our choosing.
 std::string CopyOfExample(const std::string& name)
 {
-    const std::string path = testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary) << ReadFile(Example("four-story-office"));
-    return path;
+    return test::WriteTemp(name, ReadFile(Example("four-story-office")));
 }
 
 TEST(CsvEncoding, EachEncodingWritesTheSameRows)
@@ -73,7 +70,7 @@ TEST(CsvEncoding, TextWithoutAShiftJisFormIsNamedAndNothingIsWritten)
 {
     // "é" and "😀" have no form in code page 932; the error row of a missing file carries the name too.
     const std::string accented = CopyOfExample("caf\xC3\xA9.json");
-    const std::string missing = testing::TempDir() + "\xF0\x9F\x98\x80-missing.json";
+    const std::string missing = test::TempFile("\xF0\x9F\x98\x80-missing.json");
     const std::pair<std::vector<std::string>, std::pair<const char*, int>> cases[] = {
         {{"--csv", "--csv-encoding", "cp932", Example("one-story-workshop"), accented}, {"\"\xC3\xA9\" (U+00E9)", 0}},
         {{"--csv", "--csv-encoding", "cp932", missing}, {"\"\xF0\x9F\x98\x80\" (U+1F600)", 2}},
