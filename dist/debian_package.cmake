@@ -1,7 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder gives tavro-k9_<version>_amd64.deb,
 # everything installed under /usr, with the run-time libraries the binaries need worked out
-# by dpkg-shlibdeps, plus the two IPA typefaces the printed sheet uses and xdg-utils, which
-# opens the text report in the desktop's editor.
+# by dpkg-shlibdeps, plus the two IPA typefaces the printed sheet uses, xdg-utils, which
+# opens the text report in the desktop's editor, and Qt's translations, which put Qt's file
+# and print dialogs in Japanese.
 set(TAVRO_MAINTAINER "tavro_k9 maintainers <maintainers@users.noreply.c-seed-1a4183fb.example>")
 if(NOT TAVRO_WITH_SCREENS)
   return()  # the package is the whole program
@@ -20,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TAVRO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[preliminary member sections of small steel-frame buildings
 tavro_k9 works out the preliminary ('assumed') member sections of a

@@ -1,9 +1,7 @@
 // The desktop program's --help and --version, in the calculator's manner.
 #include "app/app_options.h"
 
-#ifndef TAVRO_VERSION_TEXT
-#define TAVRO_VERSION_TEXT "0.00"
-#endif
+#include "program_version.h"
 
 namespace tavro::app {
 

@@ -17,6 +17,6 @@ enum class AppAction { Run, Help, Version };
 AppAction ParseAppOptions(std::span<const std::string_view> args);
 
 std::string AppHelpText();     // usage, what the program does, options
-std::string AppVersionText();  // "tavro_k9 4.01\n"
+std::string AppVersionText();  // "tavro_k9 " + the version text (program_version.h) + "\n"
 
 }  // namespace tavro::app

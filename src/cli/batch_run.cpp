@@ -8,6 +8,7 @@
 #include "cli/summary_output.h"
 #include "cli/vary_option.h"
 #include "engine/optimise_sections.h"
+#include "report/shift_jis.h"
 
 namespace tavro::cli {
 namespace {
@@ -68,7 +69,17 @@ int RunBatch(const CalcOptions& options, const std::function<bool(const std::str
     bool anyBad = false;
     bool anyNotMet = false;
     bool first = true;
-    if (options.csv && !write(CsvHeader(keys))) return kExitOutputFailed;
+    // A CSV in code page 932 is gathered and encoded whole at the end, so that a text with no
+    // Shift-JIS form leaves nothing written; UTF-8 goes out piece by piece.
+    const bool gather = options.csv && options.csvEncoding == CsvEncoding::Cp932;
+    std::string gathered;
+    const auto put = [&](const std::string& piece) {
+        if (!gather) return write(piece);
+        gathered += piece;
+        return true;
+    };
+    if (options.csv && options.csvEncoding == CsvEncoding::Utf8Bom && !write("\xEF\xBB\xBF")) return kExitOutputFailed;
+    if (options.csv && !put(CsvHeader(keys))) return kExitOutputFailed;
 
     for (const std::string& path : options.inputPaths) {
         const std::string name = path == kStdinName ? std::string("<stdin>") : path;
@@ -93,8 +104,17 @@ int RunBatch(const CalcOptions& options, const std::function<bool(const std::str
                 out = (first ? "" : "\n") + Heading(name, variant) + (b.ok ? SummaryText(b.state, b.targets) : message + "\n");
             }
             first = false;
-            if (!write(out)) return kExitOutputFailed;
+            if (!put(out)) return kExitOutputFailed;
         }
+    }
+    if (gather) {
+        const ShiftJisText encoded = EncodeCp932(gathered);
+        if (!encoded.ok) {
+            complain("cannot write the CSV in cp932: " + encoded.reason +
+                     " (--csv-encoding utf-8-bom writes every character)");
+            return kExitOutputFailed;
+        }
+        if (!write(encoded.bytes)) return kExitOutputFailed;
     }
     return anyBad ? kExitBadUsageOrInput : anyNotMet ? kExitNoRowsMeetTargets : kExitOk;
 }

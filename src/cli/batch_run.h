@@ -15,8 +15,9 @@ namespace tavro::cli {
 bool IsBatch(const CalcOptions& options);
 
 // write gets the output piece by piece and returns false when it could not be written;
-// complain gets one message per building that failed. Returns the exit status: 1 when the
-// output could not be written, else 2 when an input was bad, else 3 when no rows met the
+// complain gets one message per building that failed. The CSV is written in the encoding the
+// options ask for; in cp932 it is written whole at the end, or, when a text has no Shift-JIS
+// form, not at all. Returns the exit status: 1 when the output could not be written, else 2 when an input was bad, else 3 when no rows met the
 // limits for a building (--optimise), else 0.
 int RunBatch(const CalcOptions& options, const std::function<bool(const std::string&)>& write,
              const std::function<void(const std::string&)>& complain);

@@ -4,9 +4,7 @@
 #include "cli/targets_option.h"
 #include "engine/optimise_sections.h"
 
-#ifndef TAVRO_VERSION_TEXT
-#define TAVRO_VERSION_TEXT "0.00"
-#endif
+#include "program_version.h"
 
 namespace tavro::cli {
 namespace {
@@ -41,6 +39,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
     bool haveInput = false;
     bool optionsEnded = false;
     bool faceGiven = false;
+    bool encodingGiven = false;
     bool unitsGiven = false;
     auto fail = [&options](std::string message) {
         options.action = CalcAction::UsageError;
@@ -72,6 +71,19 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
             options.summary = true;
         } else if (arg == "--csv") {
             options.csv = true;
+        } else if (Names(arg, "--csv-encoding")) {
+            const auto encoding = ValueOf(args, i, "--csv-encoding");
+            if (!encoding) return fail("option '--csv-encoding' needs utf-8, utf-8-bom or cp932");
+            if (*encoding == "utf-8") {
+                options.csvEncoding = CsvEncoding::Utf8;
+            } else if (*encoding == "utf-8-bom") {
+                options.csvEncoding = CsvEncoding::Utf8Bom;
+            } else if (*encoding == "cp932") {
+                options.csvEncoding = CsvEncoding::Cp932;
+            } else {
+                return fail("option '--csv-encoding' must be utf-8, utf-8-bom or cp932, got '" + std::string(*encoding) + "'");
+            }
+            encodingGiven = true;
         } else if (Names(arg, "--vary")) {
             const auto range = ValueOf(args, i, "--vary");
             if (!range) return fail("option '--vary' needs KEY=FROM:TO:STEP");
@@ -148,6 +160,7 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
         return fail("option '--face' goes with '--pdf' or '--document'");
     }
     if (unitsGiven && !options.documentPath) return fail("option '--units' goes with '--document'");
+    if (encodingGiven && !options.csv) return fail("option '--csv-encoding' goes with '--csv'");
     if (!haveInput) return fail("no input file (use '-' for standard input)");
     const bool several = options.inputPaths.size() > 1;
     if (several && !options.summary && !options.csv) {
@@ -186,7 +199,8 @@ std::string UsageLine()
            "       tavro_k9_calc --document FILE [--units t|si] [--face gothic|mincho] [--optimise] [LIMITS]\n"
            "                     INPUT.json\n"
            "       tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json\n"
-           "       tavro_k9_calc --summary|--csv [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
+           "       tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [LIMITS]\n"
+           "                     [--vary KEY=FROM:TO:STEP]... INPUT.json...\n"
            "       tavro_k9_calc --help | --version\n"
            "LIMITS: [--targets LIST] [--min-rank FA|FB|FC] [--column-tiers K]\n";
 }
@@ -207,9 +221,10 @@ std::string HelpText()
            "  --trace         print the record of the calculation as one JSON object in place of the\n"
            "                  sheet: conditions, levels (loads, weights, Ai, story shears), stories\n"
            "                  (moments before and after the evening-out, required moduli, the rows\n"
-           "                  checked, drift terms, stiffness ratio, steel mass), joints (axial\n"
-           "                  forces, plastic moments, strength ratio) and the judgement; of the rows\n"
-           "                  used (--optimise, girderSections/columnSections) against the limits\n"
+           "                  checked, capacity, drift terms, stiffness ratio, steel mass, member\n"
+           "                  checks), joints (axial forces, plastic moments, strength ratio) and the\n"
+           "                  judgement; of the rows used (--optimise, girderSections/columnSections)\n"
+           "                  against the limits\n"
            "  --optimise      (also --optimize) replace the girder and column rows by the lightest\n"
            "                  catalogue rows that meet every limit, checked again; rows given in the\n"
            "                  input are not used; exit 3 when no rows meet the limits\n"
@@ -224,17 +239,22 @@ std::string HelpText()
            "  --csv           print CSV (RFC 4180, UTF-8) in place of the summary: a header, then one\n"
            "                  row per building and story; a building that fails has one row with\n"
            "                  its error, the others go on, and the exit status is 2\n"
+           "  --csv-encoding E\n"
+           "                  the CSV's encoding: utf-8 (default, for scripts), utf-8-bom or cp932\n"
+           "                  (Shift-JIS); for Excel set up for Japanese take cp932 or utf-8-bom,\n"
+           "                  which it opens as written (plain UTF-8 opens garbled there); with cp932\n"
+           "                  a text that has no Shift-JIS form is named and nothing is written (exit 1)\n"
            "  --vary KEY=FROM:TO:STEP\n"
            "                  run each building once per value, FROM to TO inclusive; KEY is\n"
            "                  spanCalcDirection, spanShortDirection, storyHeights (every story) or\n"
            "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
-           "  --output FILE   write the text report to FILE\n"
+           "  --output FILE   (also -o FILE) write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
            "  --document FILE write the calculation document (A4, Japanese) to FILE as PDF: every\n"
            "                  step from the loads to the judgement, tables, formulas and figures\n"
            "  --units UNITS   its units: t (default: t, t·m, t/m2) or si (kN, kN·m, kN/m2, N/mm2)\n"
            "  --face FACE     the typeface of the PDFs: gothic (default) or mincho\n"
-           "  --help          print this help\n"
+           "  --help          (also -h) print this help\n"
            "  --version       print the version\n"
            "\n"
            "Input keys (one JSON object; story 1 is the ground story):\n"
@@ -272,7 +292,9 @@ std::string HelpText()
            "per building and point of the --vary grid.\n"
            "\n"
            "Exit status: 0 done, 1 output could not be written, 2 bad usage or input,\n"
-           "3 no catalogue rows meet the limits (--optimise; the reason on standard error).\n";
+           "3 no catalogue rows meet the limits (--optimise; the reason on standard error).\n"
+           "With several inputs, --vary or --csv: 2 when any building could not be read, else 3 when\n"
+           "--optimise found no rows for any, else 0 (values that miss the limits do not count).\n";
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " TAVRO_VERSION_TEXT "\n"; }

@@ -2,7 +2,7 @@
 // [LIMITS] [--output FILE] [--pdf FILE] [--document FILE [--units t|si]]
 // [--face gothic|mincho] INPUT.json,
 // tavro_k9_calc --trace [--optimise] [LIMITS] INPUT.json,
-// tavro_k9_calc --summary|--csv [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]...
+// tavro_k9_calc --summary|--csv [--csv-encoding E] [--optimise] [LIMITS] [--vary KEY=FROM:TO:STEP]...
 // INPUT.json..., tavro_k9_calc --help | --version; LIMITS: [--targets LIST]
 // [--min-rank FA|FB|FC] [--column-tiers K].
 #pragma once
@@ -23,6 +23,10 @@ namespace tavro::cli {
 inline constexpr std::string_view kProgramName = "tavro_k9_calc";
 
 enum class CalcAction { Run, Help, Version, UsageError };
+
+// --csv-encoding: UTF-8 as it is (for scripts), UTF-8 behind a byte-order mark, or code page
+// 932 (Shift-JIS); a spreadsheet set up for Japanese reads the last two, the first garbled.
+enum class CsvEncoding { Utf8, Utf8Bom, Cp932 };
 
 // Exit statuses of the calculator.
 inline constexpr int kExitOk = 0;
@@ -46,6 +50,7 @@ struct CalcOptions {
     bool siUnits = false;                      // its units: --units t (default) or si
     bool gothic = true;                  // the face of both: --face gothic (default) or mincho
     bool csv = false;                     // CSV rows per building and story in place of the summary
+    CsvEncoding csvEncoding = CsvEncoding::Utf8;  // --csv-encoding
     std::vector<VaryRange> vary;          // --vary ranges: the building run once per point of their grid
     std::string inputPath;                // "-" = standard input; the first of inputPaths
     std::vector<std::string> inputPaths;  // every input: several with --summary or --csv
@@ -62,7 +67,7 @@ int ColumnTiersOf(const CalcOptions& options, int fromFile);
 
 std::string UsageLine();  // "usage: ..." lines, LF-terminated
 std::string HelpText();   // usage, options and input keys
-std::string VersionText();  // "tavro_k9_calc 4.01\n"
-std::string VersionNumber();  // "4.01"
+std::string VersionText();  // "tavro_k9_calc " + the version text (program_version.h) + "\n"
+std::string VersionNumber();  // the version text alone (program_version.h)
 
 }  // namespace tavro::cli

@@ -55,8 +55,7 @@ CalculationRecord RecordOf(const CalcRequest& request, const DesignState& state,
                               : fromInput      ? RowsOrigin::BuildingFile
                                                : RowsOrigin::InitialSelection;
     return RecordCalculation(state, {.limits = targets,
-                                     .deflectionLimit = targets.deflection,
-                                     .minimumRank = targets.minRank,
+                                     .columnTiers = ColumnTiersOf(options, request.columnTiers),
                                      .rowsOrigin = origin,
                                      .entries = &request.entries});
 }

@@ -64,8 +64,22 @@ const char* CheckName(CheckKind kind)
     case CheckKind::Drift: return "drift";
     case CheckKind::Stiffness: return "stiffness";
     case CheckKind::Strength: return "strength";
+    case CheckKind::Deflection: return "deflection";
+    case CheckKind::GirderCapacity: return "girderCapacity";
+    case CheckKind::ColumnCapacity: return "columnCapacity";
+    case CheckKind::ColumnStress: return "columnStress";
+    case CheckKind::GirderRank: return "girderRank";
+    case CheckKind::ColumnRank: return "columnRank";
     }
     return "";
+}
+
+// A rank check's value and limit as rank texts, the others as numbers.
+std::string CheckValue(CheckKind kind, double value)
+{
+    const bool rank = kind == CheckKind::GirderRank || kind == CheckKind::ColumnRank;
+    if (!rank || !(value >= 0 && value <= 3)) return Number(value);
+    return Text(std::string(RankText(static_cast<WidthThicknessRank>(static_cast<int>(value)))));
 }
 
 std::string Conditions(const RecordConditions& c, int depth)
@@ -88,8 +102,12 @@ std::string Conditions(const RecordConditions& c, int depth)
                    {"columnBase", Text(BaseName(c.columnBaseType))},
                    {"limits", Object({{"drift", Number(c.limits.drift)},
                                       {"stiffness", Number(c.limits.stiffness)},
-                                      {"strength", Number(c.limits.strength)}},
+                                      {"strength", Number(c.limits.strength)},
+                                      {"deflection", Number(c.limits.deflection)},
+                                      {"minRank", c.limits.minRank ? Text(std::string(RankText(*c.limits.minRank)))
+                                                                   : std::string("null")}},
                                      depth + 1)},
+                   {"columnTiers", Integer(c.columnTiers)},
                    {"rowsOrigin", Text(RowsOriginName(c.rowsOrigin))}},
                   depth);
 }
@@ -192,6 +210,16 @@ std::string GirderRankJson(const GirderRankCheck& g, int depth)
                   depth);
 }
 
+std::string CapacityJson(const MemberCapacity& c, int depth)
+{
+    return Object({{"requiredModulus", Number(c.requiredModulus)},
+                   {"providedModulus", Number(c.providedModulus)},
+                   {"ratio", Number(c.ratio)},
+                   {"sectionExists", Boolean(c.sectionExists)},
+                   {"ok", Boolean(c.ok)}},
+                  depth);
+}
+
 std::string Story(const StoryRecord& s, int depth)
 {
     return Object({{"story", Integer(s.story)},
@@ -236,6 +264,8 @@ std::string Story(const StoryRecord& s, int depth)
                    {"driftInverseMean", Number(s.driftInverseMean)},
                    {"stiffnessRatio", Number(s.stiffnessRatio)},
                    {"steelMassKg", Number(s.steelMassKg)},
+                   {"girderCapacity", CapacityJson(s.girderCapacity, depth + 1)},
+                   {"columnCapacity", CapacityJson(s.columnCapacity, depth + 1)},
                    {"columnStress", ColumnStressJson(s.columnStress, depth + 1)},
                    {"girderDeflection", GirderDeflectionJson(s.girderDeflection, depth + 1)},
                    {"columnRank", ColumnRankJson(s.columnRank, depth + 1)},
@@ -275,8 +305,9 @@ std::string Judgement(const JudgementRecord& j, int depth)
         const char* where = c.kind == CheckKind::Strength ? "joint" : "story";
         checks.push_back(Object({{"check", Text(CheckName(c.kind))},
                                  {where, Integer(c.where)},
-                                 {"value", Number(c.value)},
-                                 {"limit", Number(c.limit)},
+                                 {"value", CheckValue(c.kind, c.value)},
+                                 {"limit", CheckValue(c.kind, c.limit)},
+                                 {"comparison", Text(c.atMost ? "atMost" : "atLeast")},
                                  {"ok", Boolean(c.ok)}},
                                 depth + 2));
     }

@@ -2,6 +2,8 @@
 // reading each value where the step leaves it, or from the function the step calls.
 #include "engine/calculation_record.h"
 
+#include <cmath>
+
 #include "engine/calculation.h"
 #include "engine/design_moment_steps.h"
 #include "engine/lenient_number.h"
@@ -34,6 +36,7 @@ RecordConditions Conditions(const DesignState& s, const RecordContext& context)
     c.girderDesignStrength = GirderDesignStrength();
     c.columnBaseType = s.columnBaseType;
     c.limits = context.limits;
+    c.columnTiers = context.columnTiers;
     c.rowsOrigin = context.rowsOrigin;
     return c;
 }
@@ -116,7 +119,7 @@ ColumnChoice Column(const DesignState& s, int row)
 
 // combined: the copy after the combination, before the evening-out; checked: the copy after
 // the whole calculation and the check of the state's rows.
-std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState& checked, const RecordContext& context)
+std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState& checked)
 {
     const DesignState& s = checked;
     const int n = s.storyCount;
@@ -166,10 +169,6 @@ std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState&
         r.driftInverseMean = s.storyDriftInverseMean;
         r.stiffnessRatio = s.stiffnessRatio[k];
         r.steelMassKg = StorySteelMassKg(s, k);
-        r.columnStress = ColumnStress(s, k, c);
-        r.girderDeflection = GirderDeflection(s, k, g, context.deflectionLimit);
-        r.columnRank = ColumnRank(s, c, context.minimumRank);
-        r.girderRank = GirderRank(g, context.minimumRank);
         stories.push_back(std::move(r));
     }
     return stories;
@@ -211,17 +210,44 @@ std::vector<JointRecord> Joints(const DesignState& s)
     return joints;
 }
 
-JudgementRecord Judgement(const DesignState& s, const RecordContext& context)
+CheckKind KindOf(LimitId id)
 {
+    switch (id) {
+    case LimitId::Drift: return CheckKind::Drift;
+    case LimitId::Stiffness: return CheckKind::Stiffness;
+    case LimitId::Strength: return CheckKind::Strength;
+    case LimitId::Deflection: return CheckKind::Deflection;
+    }
+    return CheckKind::Drift;
+}
+
+double Rank(WidthThicknessRank rank) { return static_cast<double>(rank); }
+
+// The governing stress ratio: the larger, or the one that is not a number.
+double GoverningRatio(const ColumnStressCheck& c)
+{
+    return std::isnan(c.ratioShort) || c.ratioShort > c.ratioLong ? c.ratioShort : c.ratioLong;
+}
+
+JudgementRecord Judgement(const DesignState& s, const DesignJudgement& j, const RecordContext& context)
+{
+    const DesignTargets& t = context.limits;
     JudgementRecord out;
-    const DesignJudgement j = JudgeDesign(s, context.limits);
     for (int k = 1; k <= s.storyCount; ++k) {
         const StoryJudgement& story = j.stories[static_cast<std::size_t>(k)];
-        out.checks.push_back({CheckKind::Drift, k, s.storyDriftInverse[k], context.limits.drift, story.driftOk});
-        out.checks.push_back({CheckKind::Stiffness, k, s.stiffnessRatio[k], context.limits.stiffness, story.stiffnessOk});
-        if (story.hasJoint) {
-            out.checks.push_back(
-                {CheckKind::Strength, k, s.columnGirderStrengthRatio[k], context.limits.strength, story.strengthOk});
+        auto add = [&](CheckKind kind, double value, double limit, bool atMost, bool ok) {
+            out.checks.push_back({kind, k, value, limit, atMost, ok});
+        };
+        for (const DesignLimit& limit : kDesignLimits) {
+            if (!limit.applies(s, k)) continue;
+            add(KindOf(limit.id), limit.value(s, k), t.*limit.target, false, story.*limit.ok);
+        }
+        add(CheckKind::GirderCapacity, story.girderCapacity.ratio, 1, true, story.girderCapacity.ok);
+        add(CheckKind::ColumnCapacity, story.columnCapacity.ratio, 1, true, story.columnCapacity.ok);
+        add(CheckKind::ColumnStress, GoverningRatio(story.columnStress), 1, true, story.columnStress.ok);
+        if (t.minRank) {
+            add(CheckKind::GirderRank, Rank(story.girderRank.rank), Rank(*t.minRank), true, story.girderRank.ok);
+            add(CheckKind::ColumnRank, Rank(story.columnRank.rank), Rank(*t.minRank), true, story.columnRank.ok);
         }
     }
     out.allOk = j.allOk;
@@ -255,9 +281,20 @@ CalculationRecord RecordCalculation(const DesignState& state, const RecordContex
             record.levels[static_cast<std::size_t>(k - 1)].interiorColumnAxialForce = work.cumulativeWeights[k];
         }
     }
-    record.stories = Stories(combined, work, context);
+    const DesignJudgement judged = JudgeDesign(work, context.limits);
+    record.stories = Stories(combined, work);
+    for (int k = 1; k <= n; ++k) {  // the member checks as judged
+        StoryRecord& story = record.stories[static_cast<std::size_t>(k - 1)];
+        const StoryJudgement& judgedStory = judged.stories[static_cast<std::size_t>(k)];
+        story.girderCapacity = judgedStory.girderCapacity;
+        story.columnCapacity = judgedStory.columnCapacity;
+        story.columnStress = judgedStory.columnStress;
+        story.girderDeflection = judgedStory.girderDeflection;
+        story.columnRank = judgedStory.columnRank;
+        story.girderRank = judgedStory.girderRank;
+    }
     record.joints = Joints(work);
-    record.judgement = Judgement(work, context);
+    record.judgement = Judgement(work, judged, context);
     return record;
 }
 

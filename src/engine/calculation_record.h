@@ -38,7 +38,8 @@ struct RecordConditions {
     double columnDesignStrength = 0;           // F of the columns, t/cm2
     double girderDesignStrength = 0;           // F of the girders, t/cm2
     int columnBaseType = 0;                    // 1 pin, 2 fixed
-    DesignTargets limits;
+    DesignTargets limits;  // deflection and the least rank included
+    int columnTiers = 1;   // stories per column piece the optimiser was held to
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;
 };
 
@@ -126,6 +127,9 @@ struct StoryRecord {
     double driftInverseMean = 0;  // the mean the stiffness ratio divides by
     double stiffnessRatio = 0;
     double steelMassKg = 0;  // the column over H and the girder over L
+    // Capacity of the rows checked: required over provided selection modulus, as judged
+    MemberCapacity girderCapacity;
+    MemberCapacity columnCapacity;
     // Member checks of the rows checked (valid false where a row is outside the catalogue)
     ColumnStressCheck columnStress;
     GirderDeflectionCheck girderDeflection;
@@ -157,19 +161,33 @@ struct JointRecord {
     double strengthRatio = 0;
 };
 
-enum class CheckKind { Drift, Stiffness, Strength };
+// The judged checks: the limits of the frame, then those of each story's girder and column.
+enum class CheckKind {
+    Drift,           // reciprocal story drift angle, at least the limit
+    Stiffness,       // stiffness ratio, at least the limit
+    Strength,        // column-to-girder strength ratio of the joint on top of the story
+    Deflection,      // L / deflection of the girder on top of the story, at least the limit
+    GirderCapacity,  // required over provided selection modulus, at most 1
+    ColumnCapacity,
+    ColumnStress,    // the larger of the long- and short-term stress ratios, at most 1
+    GirderRank,      // width-thickness rank (0 FA .. 3 FD), at most the least rank asked for
+    ColumnRank,
+};
 
-// One judged value: OK when value >= limit (every check so far asks for at least its limit).
+// One judged value; ok is the judgement's verdict (a value that is not a number fails).
 struct CheckRecord {
     CheckKind kind = CheckKind::Drift;
-    int where = 0;  // story, or joint for the strength ratio
+    int where = 0;  // story, or joint for the strength ratio (the joint on top of that story)
     double value = 0;
     double limit = 0;
+    bool atMost = false;  // the value meets the limit when not above it (else: not below it)
     bool ok = false;
 };
 
 struct JudgementRecord {
-    std::vector<CheckRecord> checks;  // story by story from story 1: drift, stiffness, strength
+    // Story by story from story 1, in CheckKind order; the strength ratio where the story has a
+    // joint on top, the ranks only when a least rank is asked for.
+    std::vector<CheckRecord> checks;
     bool allOk = false;
     double steelMassKg = 0;  // one bay of the frame
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;
@@ -184,9 +202,8 @@ struct CalculationRecord {
 };
 
 struct RecordContext {
-    DesignTargets limits;
-    double deflectionLimit = kDefaultDeflectionLimit;  // least L / deflection of the girders
-    std::optional<WidthThicknessRank> minimumRank{};   // none: ranks are shown, not judged
+    DesignTargets limits;  // what the judgement and the member checks are held to
+    int columnTiers = 1;   // the optimiser's column tiers, for the conditions
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;
     const ScreenEntries* entries = nullptr;  // for the list texts and the span count; may be null
 };

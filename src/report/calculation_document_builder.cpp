@@ -35,8 +35,6 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
     return out;
 }
 
-bool CapacityOk(double required, double chosen) { return required <= chosen; }
-
 std::vector<DocCell> JudgementRow(const Writer& w, const CheckRecord& check, int n)
 {
     std::string name, where, value, limit;
@@ -58,6 +56,8 @@ std::vector<DocCell> JudgementRow(const Writer& w, const CheckRecord& check, int
         where = DocumentLevelLabel(check.where, n);
         value = w.N(check.value, Quantity::Ratio);
         limit = w.N(check.limit, Quantity::Ratio) + " 以上";
+        break;
+    default:  // the member checks have tables of their own
         break;
     }
     return {T(name), T(where), T(value, !check.ok), T(limit), T(document::OkText(check.ok), !check.ok)};
@@ -91,9 +91,11 @@ void WriteSummary(Writer& w, const CalculationRecord& r)
     // Capacities first (girders, then columns), then each check over the building, top first.
     for (const bool girders : {true, false}) {
         for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
-            const double required = girders ? s->requiredGirderModulus : s->requiredColumnModulus;
+            // As judged: a row beyond the largest section (42) fails whatever its modulus.
+            const MemberCapacity& capacity = girders ? s->girderCapacity : s->columnCapacity;
+            const double required = capacity.requiredModulus;
             const double chosen = girders ? s->girder.modulus : s->column.modulus;
-            const bool ok = CapacityOk(required, chosen);
+            const bool ok = capacity.ok;
             table.rows.push_back({T(girders ? "梁 必要Z / 採用Z (cm³)" : "柱 必要Z / 採用Z (cm³)"),
                                   T(girders ? DocumentLevelLabel(s->story, n) : DocumentStoryLabel(s->story)),
                                   T(w.N(required, Quantity::Modulus) + " / " + w.N(chosen, Quantity::Modulus), !ok),

@@ -4,10 +4,12 @@
 
 #include <string_view>
 
+#include "program_version.h"
+
 namespace tavro {
 namespace {
 
-constexpr std::string_view kTitle = "■角形鋼管柱Ｓ造仮定断面■ TAVRO_K9 [Ver.4.01]";
+constexpr std::string_view kTitle = "■角形鋼管柱Ｓ造仮定断面■ TAVRO_K9 [Ver." TAVRO_VERSION_TEXT "]";
 constexpr std::string_view kOpenStory = "  |                              |   |";
 constexpr std::string_view kHeightLead = "  |                              |";
 constexpr std::string_view kFloorFrame = "+------------------------------+  -+";

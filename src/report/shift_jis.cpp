@@ -60,8 +60,11 @@ std::string CodePointText(char32_t codePoint)
     return text;
 }
 
+// Whether a character's Shift-JIS bytes must number its display width (the sheet's lines).
+enum class Width { Kept, Free };
+
 // Why line (1-based number) cannot be written: the first character that does not fit.
-std::string LineFault(Converter& converter, std::string_view line, std::size_t number)
+std::string LineFault(Converter& converter, std::string_view line, std::size_t number, Width width)
 {
     const std::string where = "line " + std::to_string(number) + ": ";
     for (std::size_t at = 0; at < line.size();) {
@@ -75,7 +78,7 @@ std::string LineFault(Converter& converter, std::string_view line, std::size_t n
             return where + "\"" + std::string(character) + "\" (" + CodePointText(codePoint) +
                    ") cannot be written in Shift-JIS";
         }
-        if (static_cast<std::size_t>(written) != CharacterWidth(codePoint)) {
+        if (width == Width::Kept && static_cast<std::size_t>(written) != CharacterWidth(codePoint)) {
             return where + "\"" + std::string(character) + "\" (" + CodePointText(codePoint) +
                    ") has no Shift-JIS form of its display width";
         }
@@ -86,8 +89,8 @@ std::string LineFault(Converter& converter, std::string_view line, std::size_t n
 
 // Encodes line into out (room enough), copying ASCII runs as they are and handing only the
 // other runs to iconv; the number of bytes written, or -1 when a run cannot be written in
-// Shift-JIS at its display width.
-std::ptrdiff_t EncodeLine(Converter& converter, std::string_view line, char* out, std::size_t capacity)
+// Shift-JIS (at its display width when that is kept).
+std::ptrdiff_t EncodeLine(Converter& converter, std::string_view line, char* out, std::size_t capacity, Width width)
 {
     char* next = out;
     std::size_t at = 0;
@@ -102,7 +105,7 @@ std::ptrdiff_t EncodeLine(Converter& converter, std::string_view line, char* out
             next += run.size();
         } else {
             const std::ptrdiff_t written = converter.Convert(run, next, room);
-            if (written < 0 || static_cast<std::size_t>(written) != DisplayWidth(run)) return -1;
+            if (written < 0 || (width == Width::Kept && static_cast<std::size_t>(written) != DisplayWidth(run))) return -1;
             next += written;
         }
         at = end;
@@ -128,15 +131,45 @@ ShiftJisText EncodeShiftJis(std::span<const std::string> lines)
     char* const start = result.bytes.data();
     std::size_t used = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::ptrdiff_t written = EncodeLine(converter, lines[i], start + used, capacity - used);
+        const std::ptrdiff_t written = EncodeLine(converter, lines[i], start + used, capacity - used, Width::Kept);
         if (written < 0) {
-            result.reason = LineFault(converter, lines[i], i + 1);
+            result.reason = LineFault(converter, lines[i], i + 1, Width::Kept);
             result.bytes.clear();
             return result;
         }
         used += static_cast<std::size_t>(written);
         kLineEnd.copy(start + used, kLineEnd.size());
         used += kLineEnd.size();
+    }
+    result.bytes.resize(used);
+    result.ok = true;
+    return result;
+}
+
+ShiftJisText EncodeCp932(std::string_view text)
+{
+    ShiftJisText result;
+    Converter& converter = ThreadConverter();
+    if (!converter.IsOpen()) {
+        result.reason = "no Shift-JIS (CP932) converter: " + std::generic_category().message(converter.OpenError());
+        return result;
+    }
+    result.bytes.resize(text.size());
+    std::size_t used = 0;
+    std::size_t number = 1;
+    for (std::size_t at = 0; at <= text.size(); ++number) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;  // the line with its break
+        const std::string_view line = text.substr(at, end - at);
+        const std::ptrdiff_t written = EncodeLine(converter, line, result.bytes.data() + used, text.size() - used, Width::Free);
+        if (written < 0) {
+            result.reason = LineFault(converter, line, number, Width::Free);
+            result.bytes.clear();
+            return result;
+        }
+        used += static_cast<std::size_t>(written);
+        if (end == text.size()) break;
+        at = end;
     }
     result.bytes.resize(used);
     result.ok = true;

@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "ui/fonts.h"
+#include "ui/qt_translations.h"
 
 namespace tavro {
 
@@ -14,6 +15,7 @@ void ConfigureApplication(QApplication& app)
     QApplication::setFont(MakeFont({}, {}));
     QApplication::setApplicationName(QStringLiteral("tavro_k9"));
     app.setQuitOnLastWindowClosed(false);
+    InstallQtJapanese(app);  // Qt's dialogs speak Japanese where the translations are installed
 }
 
 }  // namespace tavro

@@ -13,11 +13,8 @@
 #include "platform/report_folder.h"
 #include "report/calculation_document_builder.h"
 #include "ui/app_context.h"
+#include "program_version.h"
 #include "ui/screen_entries_from_screens.h"
-
-#ifndef TAVRO_VERSION_TEXT
-#define TAVRO_VERSION_TEXT "4.01"
-#endif
 
 namespace tavro {
 
@@ -28,8 +25,7 @@ CalculationDocument DocumentOfScreen(AppContext& context, const DesignTargets& l
     const ScreenEntries entries = ReadScreenEntries(context);
     const CalculationRecord record =
         RecordCalculation(context.state, {.limits = limits,
-                                          .deflectionLimit = limits.deflection,
-                                          .minimumRank = limits.minRank,
+                                          .columnTiers = context.columnTiers,
                                           .rowsOrigin = context.rowsOrigin,
                                           .entries = &entries});
     const QString file = context.buildingFile ? QFileInfo(*context.buildingFile).fileName() : QString();

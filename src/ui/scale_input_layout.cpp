@@ -1,6 +1,8 @@
 // Layout table of the scale input screen Form1.
 #include "ui/scale_input.h"
 
+#include "program_version.h"
+
 namespace tavro {
 namespace {
 
@@ -55,7 +57,7 @@ ScreenLayout ScaleInputLayout()
          .transparent = true},
         {.name = "Label3", .kind = ControlKind::Label, .caption = "[冷間成形角形鋼管柱]", .rect = {2640, 600, 2475, 255},
          .fore = kYellow, .font = {.face = "ＭＳ ゴシック", .points = 12}, .transparent = true},
-        {.name = "Label4", .kind = ControlKind::Label, .caption = " Ver.4.01XP", .rect = {3480, 960, 1455, 225},
+        {.name = "Label4", .kind = ControlKind::Label, .caption = " Ver." TAVRO_VERSION_TEXT "XP", .rect = {3480, 960, 1455, 225},
          .fore = Rgb{0, 255, 0}, .font = {.face = "ＭＳ Ｐ明朝", .points = 12, .bold = true}, .transparent = true},
         {.name = "Line1", .kind = ControlKind::Line, .rect = {120, 1320, 5040, 1320}, .fore = Rgb{255, 255, 255},
          .lineWidth = 6},

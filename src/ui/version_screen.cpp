@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include "program_version.h"
+
 #include "ui/app_context.h"
 #include "ui/program_icon.h"
 #include "ui/screen.h"
@@ -14,7 +16,7 @@ namespace tavro {
 namespace {
 
 const char* const kVersionLines[] = {
-    "           ■ ＴＡＶＲＯ-Ｋ９    Ver.4.0　■",
+    "           ■ ＴＡＶＲＯ-Ｋ９    Ver." TAVRO_VERSION_SERIES "　■",
     "",
     "      小規模Ｓ造仮定断面算定プログラム",
     "-------------------------------------",

@@ -319,6 +319,9 @@ TEST(BatchRun, UsageRules)
          "names storyHeights twice"},
         {{"--csv", "--vary", "spanCalcDirection=1:100:0.01", "--vary", "storyHeights=3:4:0.1", Example("one-story-workshop")},
          "more than 10000 buildings"},
+        {{"--csv", "--csv-encoding", "latin1", Example("one-story-workshop")}, "must be utf-8, utf-8-bom or cp932"},
+        {{"--summary", "--csv-encoding", "cp932", Example("one-story-workshop")}, "'--csv-encoding' goes with '--csv'"},
+        {{"--csv", Example("one-story-workshop"), "--csv-encoding"}, "'--csv-encoding' needs utf-8, utf-8-bom or cp932"},
     };
     for (const auto& [args, says] : cases) {
         SCOPED_TRACE(says);

@@ -3,6 +3,7 @@
 // the rows used with --optimise, --targets and rows from the input, and the options it refuses.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -130,7 +131,8 @@ TEST(TraceRun, FourStoryOfficeByHand)
         EXPECT_NEAR(level["cumulativeWeight"].get<double>(), W, 1e-9);
     }
     const json& judgement = trace["judgement"];
-    EXPECT_EQ(judgement["checks"].size(), 11u);  // drift and stiffness per story, strength per joint
+    // Per story drift, stiffness, deflection, girder and column capacity, column stress; strength per joint.
+    EXPECT_EQ(judgement["checks"].size(), 27u);
     EXPECT_EQ(judgement["checks"][0]["check"], "drift");
     EXPECT_EQ(judgement["checks"][0]["limit"], 200);
     EXPECT_EQ(judgement["rowsOrigin"], "initialSelection");
@@ -149,14 +151,17 @@ TEST(TraceRun, RecordsTheRowsUsedAndTheLimits)
 
     // The optimiser's rows under other limits: those of --json with the same options, judged
     // against those limits.
-    const std::vector<std::string> options = {"--optimise", "--targets", "drift=250,strength=1.2"};
+    const std::vector<std::string> options = {"--optimise", "--targets", "drift=250,strength=1.2", "--column-tiers", "2",
+                                              "--min-rank", "FB"};
     std::vector<std::string> traceArgs = options, jsonArgs = options;
     traceArgs.insert(traceArgs.end(), {"--trace", Example("four-story-office")});
     jsonArgs.insert(jsonArgs.end(), {"--json", Example("four-story-office")});
     const json optimised = RunJson(traceArgs);
     const json state = RunJson(jsonArgs);
     EXPECT_EQ(optimised["conditions"]["rowsOrigin"], "optimiser");
-    EXPECT_EQ(optimised["conditions"]["limits"], json::parse(R"({"drift": 250, "stiffness": 0.6, "strength": 1.2})"));
+    EXPECT_EQ(optimised["conditions"]["limits"],
+              json::parse(R"({"drift": 250, "stiffness": 0.6, "strength": 1.2, "deflection": 300, "minRank": "FB"})"));
+    EXPECT_EQ(optimised["conditions"]["columnTiers"], 2);
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(optimised["stories"][k]["girderRow"], state["girderSectionIndex"][k]);
         EXPECT_EQ(optimised["stories"][k]["columnRow"], state["columnSectionIndex"][k]);
@@ -165,8 +170,15 @@ TEST(TraceRun, RecordsTheRowsUsedAndTheLimits)
     EXPECT_EQ(optimised["judgement"]["allOk"], true);
     for (const json& check : optimised["judgement"]["checks"]) {
         EXPECT_EQ(check["ok"], true) << check;
-        const double limit = check["check"] == "drift" ? 250 : check["check"] == "strength" ? 1.2 : 0.6;
-        EXPECT_EQ(check["limit"], limit) << check;
+        const std::map<std::string, double> limits = {{"drift", 250}, {"stiffness", 0.6}, {"strength", 1.2},
+                                                      {"deflection", 300}};
+        const std::string name = check["check"];
+        const auto limit = limits.find(name);
+        if (name.ends_with("Rank")) {
+            EXPECT_EQ(check["limit"], "FB") << check;
+        } else {
+            EXPECT_EQ(check["limit"], limit != limits.end() ? limit->second : 1.0) << check;
+        }
     }
 }
 

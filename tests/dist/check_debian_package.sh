@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package with cpack and checks it: its file name, the control data (name,
 # version, section, maintainer, the run-time dependencies worked out from the binaries plus
-# the IPA fonts and xdg-utils, the English and Japanese description), the files it installs
-# under /usr, and lintian with no error.
+# the IPA fonts, xdg-utils and Qt's translations, the English and Japanese description), the
+# files it installs under /usr, the version the packaged programs print, and lintian with no
+# error.
 # Usage: check_debian_package.sh BUILD WORK VERSION
 set -euo pipefail
 build=$1 work=$2 version=$3
@@ -23,9 +24,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' has no address"
 depends=$(field Depends)
 depended=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<< "$depends")  # the package names, one a line
-# The fonts and xdg-utils given; Qt, CUPS (the printing module), chmlib and the C++ run time
+# The fonts, xdg-utils and Qt's translations given; Qt, CUPS (the printing module), chmlib and the C++ run time
 # found by dpkg-shlibdeps.
-for package in fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils \
+for package in fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils qt6-translations-l10n \
                libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libcups2 libchm1 libstdc++6 libc6; do
   grep -qxF "$package" <<< "$depended" || fail "Depends lacks $package: $depends"
 done
@@ -43,6 +44,18 @@ for path in ./usr/bin/tavro_k9 ./usr/bin/tavro_k9_calc ./usr/lib/tavro_k9/libtav
   grep -qxF "$path" <<< "$contents" || fail "the package does not hold $path"
 done
 grep -q '^\./usr/local' <<< "$contents" && fail "the package installs into /usr/local"
+
+# One version: the packaged programs print the package's version in their form, the minor
+# version in two digits (4.1.0 is "4.01"), and the sheet's title carries it.
+IFS=. read -r major minor _ <<< "$version"
+printf -v said '%s.%02d' "$major" "$minor"
+dpkg-deb -x "$deb" "$work/root"
+for program in tavro_k9_calc tavro_k9; do
+  printed=$("$work/root/usr/bin/$program" --version) || fail "$program --version failed"
+  [ "$printed" = "$program $said" ] || fail "$program --version prints '$printed', the package is $version"
+done
+"$work/root/usr/bin/tavro_k9_calc" "$work/root/usr/share/tavro_k9/examples/four-story-office.json" |
+  grep -qF "TAVRO_K9 [Ver.$said]" || fail "the sheet's title does not carry Ver.$said"
 
 # No lintian error, and no warning but these, left on purpose:
 #   maintscript-calls-ldconfig: cpack adds an ldconfig call to postinst and postrm for any

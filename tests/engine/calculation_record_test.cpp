@@ -4,6 +4,8 @@
 // later are compared with the state as the step that computed them left it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/calculation_record.h"
@@ -99,6 +101,7 @@ void ExpectRecordEqualsState(const CalculationRecord& r, const Steps& steps, con
         EXPECT_EQ(c.girderDesignStrength, s.girderDesignStrength);
     }
     EXPECT_EQ(c.limits, targets);
+    EXPECT_EQ(c.columnTiers, 2);
     EXPECT_EQ(c.rowsOrigin, steps.origin);
 
     ASSERT_EQ(r.levels.size(), static_cast<std::size_t>(n));
@@ -197,17 +200,22 @@ void ExpectRecordEqualsState(const CalculationRecord& r, const Steps& steps, con
             EXPECT_EQ(1 / (t.driftTermA + t.driftTermB), t.driftInverse);
         }
         mass += t.steelMassKg;
-        // Member checks of the rows checked, with the moments and loads of this story.
+        // Capacity and member checks of the rows checked, as judged, with this story's moments.
+        const StoryJudgement judgedStory = JudgeDesign(s, targets).stories[static_cast<std::size_t>(k)];
+        EXPECT_EQ(t.girderCapacity.requiredModulus, judgedStory.girderCapacity.requiredModulus);
+        EXPECT_EQ(t.girderCapacity.ok, judgedStory.girderCapacity.ok);
+        EXPECT_EQ(t.columnCapacity.ratio, judgedStory.columnCapacity.ratio);
+        EXPECT_EQ(t.girderCapacity.requiredModulus, t.requiredGirderModulus);
+        EXPECT_EQ(t.columnCapacity.requiredModulus, t.requiredColumnModulus);
         EXPECT_TRUE(t.columnStress.valid && t.girderDeflection.valid && t.columnRank.valid && t.girderRank.valid);
-        const ColumnStressCheck stress = ColumnStress(s, k, col);
-        EXPECT_EQ(t.columnStress.ratioLong, stress.ratioLong);
-        EXPECT_EQ(t.columnStress.ratioShort, stress.ratioShort);
+        EXPECT_EQ(t.columnStress.ratioLong, judgedStory.columnStress.ratioLong);
+        EXPECT_EQ(t.columnStress.ratioShort, judgedStory.columnStress.ratioShort);
         EXPECT_EQ(t.columnStress.momentShort, s.columnDesignMoments[k]);
         EXPECT_EQ(t.columnStress.area, s.columnArea[col]);
         EXPECT_EQ(t.girderDeflection.endMoment, s.girderVerticalMoments[k]);
-        EXPECT_EQ(t.girderDeflection.deflectionMm, GirderDeflection(s, k, g, kDefaultDeflectionLimit).deflectionMm);
-        EXPECT_EQ(t.columnRank.rank, ColumnRank(s, col, std::nullopt).rank);
-        EXPECT_EQ(t.girderRank.rank, GirderRank(g, std::nullopt).rank);
+        EXPECT_EQ(t.girderDeflection.deflectionMm, judgedStory.girderDeflection.deflectionMm);
+        EXPECT_EQ(t.columnRank.rank, judgedStory.columnRank.rank);
+        EXPECT_EQ(t.girderRank.ok, judgedStory.girderRank.ok);
     }
     EXPECT_EQ(mass, FrameSteelMassKg(s));
 
@@ -242,12 +250,18 @@ void ExpectRecordEqualsState(const CalculationRecord& r, const Steps& steps, con
     EXPECT_EQ(r.judgement.allOk, judged.allOk);
     EXPECT_EQ(r.judgement.steelMassKg, FrameSteelMassKg(s));
     EXPECT_EQ(r.judgement.rowsOrigin, steps.origin);
-    ASSERT_EQ(r.judgement.checks.size(), static_cast<std::size_t>(3 * n - 1));
+    const int perStory = targets.minRank ? 9 : 7;  // drift .. column stress, the ranks when asked for
+    ASSERT_EQ(r.judgement.checks.size(), static_cast<std::size_t>(perStory * n - 1));
+    bool allOk = true;
     for (const CheckRecord& check : r.judgement.checks) {
+        SCOPED_TRACE("check " + std::to_string(static_cast<int>(check.kind)) + " of story " + std::to_string(check.where));
         const StoryJudgement& story = judged.stories[static_cast<std::size_t>(check.where)];
+        const StoryRecord& recorded = r.stories[static_cast<std::size_t>(check.where - 1)];
+        allOk = allOk && check.ok;
         switch (check.kind) {
         case CheckKind::Drift:
             EXPECT_EQ(check.value, s.storyDriftInverse[check.where]);
+            EXPECT_EQ(check.limit, targets.drift);
             EXPECT_EQ(check.ok, story.driftOk);
             break;
         case CheckKind::Stiffness:
@@ -258,17 +272,51 @@ void ExpectRecordEqualsState(const CalculationRecord& r, const Steps& steps, con
             EXPECT_EQ(check.value, s.columnGirderStrengthRatio[check.where]);
             EXPECT_EQ(check.ok, story.strengthOk);
             break;
+        case CheckKind::Deflection:
+            if (recorded.girder.row == kCatalogueRows) {  // no section: a value that meets nothing
+                EXPECT_TRUE(std::isnan(check.value));
+            } else {
+                EXPECT_EQ(check.value, recorded.girderDeflection.spanRatio);
+            }
+            EXPECT_EQ(check.limit, targets.deflection);
+            EXPECT_EQ(check.ok, story.deflectionOk);
+            break;
+        case CheckKind::GirderCapacity:
+            EXPECT_EQ(check.value, story.girderCapacity.ratio);
+            EXPECT_EQ(check.ok, story.girderCapacity.ok);
+            break;
+        case CheckKind::ColumnCapacity:
+            EXPECT_EQ(check.value, story.columnCapacity.ratio);
+            EXPECT_EQ(check.ok, story.columnCapacity.ok);
+            break;
+        case CheckKind::ColumnStress:
+            EXPECT_EQ(check.value, std::max(story.columnStress.ratioLong, story.columnStress.ratioShort));
+            EXPECT_EQ(check.ok, story.columnStress.ok);
+            break;
+        case CheckKind::GirderRank:
+            EXPECT_EQ(check.value, static_cast<double>(story.girderRank.rank));
+            EXPECT_EQ(check.ok, story.girderRank.ok);
+            break;
+        case CheckKind::ColumnRank:
+            EXPECT_EQ(check.value, static_cast<double>(story.columnRank.rank));
+            EXPECT_EQ(check.ok, story.columnRank.ok);
+            break;
         }
+        EXPECT_EQ(check.atMost, check.kind >= CheckKind::GirderCapacity);
     }
+    EXPECT_EQ(allOk, judged.allOk);  // the checks listed are all the judgement weighs
 }
 
 TEST(CalculationRecord, EqualsTheStateWhereBothHoldAValue)
 {
-    const DesignTargets targets{.drift = 180, .stiffness = 0.5, .strength = 1.2};
     int optimised = 0;
     for (int n = 1; n <= kMaxStories; ++n) {
         for (const std::int16_t base : {test::kPinBase, test::kFixedBase}) {
             for (int grade = 0; grade <= 2; ++grade) {
+                // Looser limits than the defaults, so the optimiser finds rows for most buildings;
+                // a least rank for one grade.
+                DesignTargets targets{.drift = 180, .stiffness = 0.5, .strength = 1.2, .deflection = 250, .minRank = {}};
+                if (grade == 1) targets.minRank = WidthThicknessRank::FB;
                 for (const Rows rows : {Rows::Initial, Rows::Optimiser, Rows::Hand}) {
                     SCOPED_TRACE(std::to_string(n) + " stories, base " + std::to_string(base) + ", grade " +
                                  std::to_string(grade) + ", rows " + std::to_string(static_cast<int>(rows)));
@@ -277,8 +325,8 @@ TEST(CalculationRecord, EqualsTheStateWhereBothHoldAValue)
                     const Steps steps = RunSteps(b, in, targets);
                     if (steps.origin == RowsOrigin::Optimiser) ++optimised;
                     const DesignState before = steps.final;
-                    const CalculationRecord record =
-                        RecordCalculation(steps.final, {.limits = targets, .rowsOrigin = steps.origin, .entries = &in});
+                    const CalculationRecord record = RecordCalculation(
+                        steps.final, {.limits = targets, .columnTiers = 2, .rowsOrigin = steps.origin, .entries = &in});
                     EXPECT_EQ(steps.final, before);
                     ExpectRecordEqualsState(record, steps, in, targets);
                 }

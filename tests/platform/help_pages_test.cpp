@@ -18,6 +18,7 @@
 #include "model/section_catalogue.h"
 #include "platform/chm_file.h"
 #include "platform/chm_help_viewer.h"
+#include "program_version.h"
 
 namespace tavro {
 namespace {
@@ -87,6 +88,19 @@ TEST(HelpPages, EveryQuotedListTextIsOneOfTheListsAndShowsWithItsBlanks)
             EXPECT_TRUE(shown.contains(QString::fromStdString(text)))
                 << "the load input page does not show the " << name << " \"" << text << "\" as the list holds it";
         }
+    }
+}
+
+// The pages take the program's version from the build: the sheet's title and the version
+// screen's line as the programs show them, and no placeholder left unfilled.
+TEST(HelpPages, TheVersionIsTheProgramsOwn)
+{
+    ChmFile file;
+    ASSERT_TRUE(file.Open(kHelpFile)) << kHelpFile;
+    EXPECT_NE(Page(file, "/sheet.html").find("TAVRO_K9 [Ver." TAVRO_VERSION_TEXT "]"), std::string::npos);
+    EXPECT_NE(Page(file, "/start.html").find("Ver." TAVRO_VERSION_SERIES), std::string::npos);
+    for (const char* page : {"/index.html", "/start.html", "/sheet.html", "/calculator.html", "/result.html"}) {
+        EXPECT_EQ(Page(file, page).find("@TAVRO_"), std::string::npos) << page;
     }
 }
 

@@ -1,0 +1,102 @@
+// The CSV's encodings end to end: the same rows in UTF-8, behind a byte-order mark and in code
+// page 932 (read back with iconv), and a text with no Shift-JIS form named, nothing written.
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <fstream>
+#include <optional>
+
+#include "cli_test_support.h"
+#include "run_process.h"
+
+namespace tavro::cli {
+namespace {
+
+using test::Contains;
+using test::Example;
+using test::ProcessResult;
+using test::ReadFile;
+using test::RunProcess;
+
+const std::string kCalc = TAVRO_K9_CALC;
+const std::string kBom = "\xEF\xBB\xBF";
+
+// Shift-JIS bytes read back as UTF-8 by iconv; nothing when they are not code page 932.
+std::optional<std::string> FromCp932(const std::string& bytes)
+{
+    iconv_t descriptor = iconv_open("UTF-8", "CP932");
+    if (descriptor == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out(bytes.size() * 3 + 1, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* next = out.data();
+    std::size_t outLeft = out.size();
+    const bool ok = iconv(descriptor, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(descriptor);
+    if (!ok) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// A copy of a shipped example under a name of our choosing.
+std::string CopyOfExample(const std::string& name)
+{
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << ReadFile(Example("four-story-office"));
+    return path;
+}
+
+TEST(CsvEncoding, EachEncodingWritesTheSameRows)
+{
+    // A name in kanji, which code page 932 has, so that every encoding carries it.
+    const std::string input = CopyOfExample("仮定断面_4階.json");
+    const ProcessResult plain = RunProcess(kCalc, {"--csv", input});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_TRUE(Contains(plain.out, "仮定断面_4階.json,4,H-350x175x7x11,ﾛ-250x250x9,"));
+
+    const std::pair<const char*, std::string> cases[] = {{"utf-8", plain.out}, {"utf-8-bom", kBom + plain.out}};
+    for (const auto& [encoding, expected] : cases) {
+        const ProcessResult run = RunProcess(kCalc, {"--csv", "--csv-encoding", encoding, input});
+        EXPECT_EQ(run.exitCode, 0) << encoding << ": " << run.err;
+        EXPECT_EQ(run.out, expected) << encoding;
+    }
+
+    const ProcessResult cp932 = RunProcess(kCalc, {"--csv-encoding=cp932", "--csv", input});
+    EXPECT_EQ(cp932.exitCode, 0) << cp932.err;
+    EXPECT_FALSE(Contains(cp932.out, "ﾛ")) << "UTF-8 left in the Shift-JIS CSV";
+    EXPECT_TRUE(Contains(cp932.out, "\xDB-250x250x9")) << "ﾛ is the one byte DB in Shift-JIS";
+    EXPECT_EQ(FromCp932(cp932.out), plain.out);
+}
+
+TEST(CsvEncoding, TextWithoutAShiftJisFormIsNamedAndNothingIsWritten)
+{
+    // "é" and "😀" have no form in code page 932; the error row of a missing file carries the name too.
+    const std::string accented = CopyOfExample("caf\xC3\xA9.json");
+    const std::string missing = testing::TempDir() + "\xF0\x9F\x98\x80-missing.json";
+    const std::pair<std::vector<std::string>, std::pair<const char*, int>> cases[] = {
+        {{"--csv", "--csv-encoding", "cp932", Example("one-story-workshop"), accented}, {"\"\xC3\xA9\" (U+00E9)", 0}},
+        {{"--csv", "--csv-encoding", "cp932", missing}, {"\"\xF0\x9F\x98\x80\" (U+1F600)", 2}},
+    };
+    for (const auto& [args, expected] : cases) {
+        const auto& [named, exitInUtf8] = expected;
+        SCOPED_TRACE(named);
+        const ProcessResult run = RunProcess(kCalc, args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(Contains(run.err, "cannot write the CSV in cp932")) << run.err;
+        EXPECT_TRUE(Contains(run.err, named)) << run.err;
+        EXPECT_TRUE(Contains(run.err, "utf-8-bom")) << run.err;
+
+        // The same run in UTF-8 behind a mark writes the text as it is.
+        std::vector<std::string> bom = args;
+        bom[2] = "utf-8-bom";
+        const ProcessResult kept = RunProcess(kCalc, bom);
+        EXPECT_EQ(kept.exitCode, exitInUtf8) << kept.err;
+        EXPECT_TRUE(kept.out.starts_with(kBom));
+        EXPECT_TRUE(Contains(kept.out, args.back())) << kept.out;
+    }
+}
+
+}  // namespace
+}  // namespace tavro::cli
