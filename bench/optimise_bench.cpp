@@ -1,6 +1,7 @@
 // Speed of the exact section optimiser on the seven-story example (examples/): over a table
 // of limits and column tiers (the worst of them is the figure that counts), and with a
-// strength-ratio limit no catalogue column reaches.
+// strength-ratio limit no catalogue column reaches; and on the slowest of thousands of random
+// buildings, where no design meets a strict stiffness-ratio limit.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,7 +11,11 @@
 
 #include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
+#include "engine/calculation.h"
+#include "engine/load_tables.h"
 #include "engine/optimise_sections.h"
+#include "engine/screen_entries.h"
+#include "model/section_catalogue.h"
 
 namespace tavro::bench {
 namespace {
@@ -24,13 +29,9 @@ bool SevenStoryExample(DesignState& state)
     return parsed.ok && cli::CalculateDesign(parsed.request, state);
 }
 
-void Optimise(benchmark::State& loop, const DesignTargets& targets, int tiers, std::optional<bool> expectFound)
+void Optimise(benchmark::State& loop, const DesignState& state, const DesignTargets& targets, int tiers,
+              std::optional<bool> expectFound)
 {
-    DesignState state;
-    if (!SevenStoryExample(state)) {
-        loop.SkipWithError("cannot read the seven-story example");
-        return;
-    }
     OptimiseOutcome outcome;
     for (auto _ : loop) {
         outcome = OptimiseSections(state, targets, tiers);
@@ -39,6 +40,16 @@ void Optimise(benchmark::State& loop, const DesignTargets& targets, int tiers, s
     if (expectFound && outcome.found != *expectFound) loop.SkipWithError(outcome.found ? "found rows" : outcome.reason.c_str());
     loop.counters["labels"] = static_cast<double>(outcome.labelsExpanded);
     loop.counters["found"] = outcome.found ? 1 : 0;
+}
+
+void Optimise(benchmark::State& loop, const DesignTargets& targets, int tiers, std::optional<bool> expectFound)
+{
+    DesignState state;
+    if (!SevenStoryExample(state)) {
+        loop.SkipWithError("cannot read the seven-story example");
+        return;
+    }
+    Optimise(loop, state, targets, tiers, expectFound);
 }
 
 // The table: stiffness ratio x strength ratio x drift x tiers, each argument an index into
@@ -65,6 +76,67 @@ BENCHMARK(Optimise7Stories)
 
 void Optimise7StoriesOutOfReach(benchmark::State& loop) { Optimise(loop, DesignTargets{.strength = 30}, 1, false); }
 BENCHMARK(Optimise7StoriesOutOfReach)->Unit(benchmark::kMillisecond);
+
+// The slowest of 25 000 random buildings before the windows' lower ends rose (a few hundred
+// milliseconds each): no design meets the stiffness-ratio limit. Deck plate (50 mm) finish
+// on every level, the roof walked on, STKR400, single-column tiers.
+struct RandomBuilding {
+    const char* name;
+    int stories;
+    std::int16_t base;  // 1 pinned, 2 fixed
+    const char* heights[7];
+    const char* uses[6];  // levels 1..n-1
+    const char* span;
+    const char* shortSpan;
+    const char* shortSpanCount;
+    DesignTargets targets;
+};
+
+const RandomBuilding kRandomBuildings[] = {
+    {"7 stories, fixed, stiffness 0.923",
+     7,
+     2,
+     {"5.459", "2.771", "3.632", "2.660", "6.072", "2.660", "2.660"},
+     {"教  室", "駐車場", "店  舗", "居住室", "居住室", "駐車場"},
+     "7.172",
+     "4.296",
+     "2",
+     {.drift = 100, .stiffness = 0.923, .strength = 1.299, .minRank = {}}},
+    {"6 stories, pinned, stiffness 0.968",
+     6,
+     1,
+     {"2.706", "2.706", "3.431", "2.706", "3.693", "3.889"},
+     {"集会室(その他)", "教  室", "教  室", "事務所", "駐車場"},
+     "6.033",
+     "4.503",
+     "3",
+     {.drift = 250, .stiffness = 0.968, .strength = 1.221, .minRank = {}}},
+};
+
+void OptimiseRandomBuilding(benchmark::State& loop)
+{
+    const RandomBuilding& b = kRandomBuildings[loop.range(0)];
+    loop.SetLabel(b.name);
+    ScreenEntries in;
+    in.storyCount = std::to_string(b.stories);
+    for (int k = 1; k <= b.stories; ++k) {
+        in.storyHeights[k] = b.heights[k - 1];
+        in.levels[k] = {std::string(kInitialFinish), std::string(k < b.stories ? b.uses[k - 1] : kInitialRoofUse), ""};
+    }
+    in.spanCalcDirection = b.span;
+    in.spanShortDirection = b.shortSpan;
+    in.shortSideSpanCount = b.shortSpanCount;
+    in.gradeChoice = 0;
+    DesignState state;
+    BuildSectionCatalogue(state);
+    state.columnBaseType = b.base;
+    if (!RunCalculation(state, in)) {
+        loop.SkipWithError("the calculation refused the building");
+        return;
+    }
+    Optimise(loop, state, b.targets, 1, false);
+}
+BENCHMARK(OptimiseRandomBuilding)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavro::bench

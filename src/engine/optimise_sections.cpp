@@ -30,6 +30,11 @@
 // story may take (every one at least s x the mean, and the sum bounded by the least story's
 // most; see NarrowWindows), U is recomputed within them, a few rounds, and the search starts
 // again: this settles many cases where no design meets the limit with a far smaller search.
+// Where even that search runs long, every design that meets the stiffness limit has each value
+// at least s x (start + the least sum any design reaches with every value that high) / n: the
+// windows' lower ends rise to that, round by round, each round one backward programme with the
+// values as cost (see RaiseLeastDriftInverse); when nothing keeps every value that high, no
+// design meets the limit, without a search.
 // Every drift and strength value is computed by the functions CheckSections uses.
 #include "engine/optimise_sections.h"
 
@@ -56,6 +61,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kBoundMargin = 1 - 1e-9;
 constexpr int kNarrowingRounds = 6;
 constexpr long kQuickSearchLabels = 200;
+constexpr long kNarrowedSearchLabels = 1000;
+constexpr int kRiseRounds = 100;
 
 // Per real catalogue row (2..41), and per pair of them.
 template <typename T>
@@ -89,7 +96,10 @@ struct QueueEntry {
 
 class Search {
 public:
-    Search(const DesignState& s, const DesignTargets& t, int tiers) : s_(s), t_(t), n_(s.storyCount), tiers_(tiers) {}
+    Search(const DesignState& s, const DesignTargets& t, int tiers, bool rise)
+        : s_(s), t_(t), n_(s.storyCount), tiers_(tiers), rise_(rise)
+    {
+    }
 
     OptimiseOutcome Run();
 
@@ -99,7 +109,11 @@ private:
     double DriftInverse(int story, int g, int gBelow, int c) const;
     double Strength(int joint, int cUpper, int cLower, int g) const;
     bool ColumnAbove(int story, int cUpper, int cLower) const;
-    void ProgrammeBackward();
+    void ProgrammeBackward(ByStory<ByRowPair<double>>& table, bool driftInverseCost);
+    void ProgrammeBackward() { ProgrammeBackward(costToGo_, false); }
+    double LeastDriftInverseSum();
+    enum class Rise { NoDesign, Settled, Rising };
+    Rise RaiseLeastDriftInverse(int rounds);
     bool InWindow(int story, double d) const { return d >= low_[story] && d <= high_[story]; }
     void OpenWindows();
     bool NarrowWindows();
@@ -115,6 +129,7 @@ private:
     const DesignTargets t_;
     const int n_;
     const int tiers_;
+    const bool rise_;  // RaiseLeastDriftInverse after a long narrowed search
 
     ByStory<int> gMin_{};
     ByStory<int> cMin_{};
@@ -131,6 +146,7 @@ private:
     ByRow<double> outerWidth_{};  // B of the column rows, mm
 
     ByStory<ByRowPair<double>> costToGo_{};            // U(k, g, c)
+    ByStory<ByRowPair<double>> driftInverseToGo_{};    // least sum of the values of stories k+1..n
     ByStory<double> low_{};   // the reciprocal drift angles a story may take: the drift limit,
     ByStory<double> high_{};  // narrowed by what the stiffness limit leaves (NarrowWindows)
     ByStory<double> leastFeasibleDriftInverse_{};      // over choices that meet the drift limit
@@ -224,17 +240,19 @@ double Search::Strength(int joint, int cUpper, int cLower, int g) const
     return StrengthRatio(upperMoment_[joint][cUpper], lowerMoment_[joint][cLower], girderMoment_[g]);
 }
 
-// U(k, g, c) for k = n..1, and the extreme values each story and joint can reach.
-void Search::ProgrammeBackward()
+// U(k, g, c) for k = n..1 (or, with driftInverseCost, the least sum of the reciprocal drift
+// angles of stories k+1..n instead of their mass), and the extreme values each story and
+// joint can reach.
+void Search::ProgrammeBackward(ByStory<ByRowPair<double>>& table, bool driftInverseCost)
 {
     for (int k = 1; k <= n_; ++k) {
-        for (int g = kLowRow; g <= kHighRow; ++g) costToGo_[k][g].fill(kInf);
+        for (int g = kLowRow; g <= kHighRow; ++g) table[k][g].fill(kInf);
         leastFeasibleDriftInverse_[k] = kInf;
         greatestDriftInverse_[k] = -kInf;
         greatestStrength_[k] = -kInf;
     }
     for (int g : girders_[n_]) {
-        for (int c : columns_[n_]) costToGo_[n_][g][c] = 0;
+        for (int c : columns_[n_]) table[n_][g][c] = 0;
     }
     auto above = std::make_unique<ByRowPair<double>>();  // (g of story k, c of story k+1)
     for (int k = n_ - 1; k >= 1; --k) {
@@ -244,13 +262,14 @@ void Search::ProgrammeBackward()
             for (int cu : columns_[up]) {
                 double best = kInf;
                 for (int gu : girders_[up]) {
+                    if (driftInverseCost && table[up][gu][cu] == kInf) continue;  // (extremes: the mass programme that follows)
                     const double d = DriftInverse(up, gu, g, cu);
                     greatestDriftInverse_[up] = std::max(greatestDriftInverse_[up], d);
                     if (!InWindow(up, d)) continue;
                     leastFeasibleDriftInverse_[up] = std::min(leastFeasibleDriftInverse_[up], d);
-                    const double rest = costToGo_[up][gu][cu];
+                    const double rest = table[up][gu][cu];
                     if (rest == kInf) continue;
-                    best = std::min(best, girderCost_[gu] + rest);
+                    best = std::min(best, (driftInverseCost ? d : girderCost_[gu]) + rest);
                 }
                 (*above)[g][cu] = best;
             }
@@ -261,15 +280,15 @@ void Search::ProgrammeBackward()
                 double best = kInf;
                 for (int cu : columns_[up]) {
                     if (cu > c) break;
-                    if (!ColumnAbove(up, cu, c)) continue;
+                    if (!ColumnAbove(up, cu, c) || (driftInverseCost && (*above)[g][cu] == kInf)) continue;
                     const double ratio = Strength(k, cu, c, g);
                     greatestStrength_[k] = std::max(greatestStrength_[k], ratio);
                     if (!(ratio >= t_.strength)) continue;
                     const double rest = (*above)[g][cu];
                     if (rest == kInf) continue;
-                    best = std::min(best, columnCost_[up][cu] + rest);
+                    best = std::min(best, (driftInverseCost ? 0 : columnCost_[up][cu]) + rest);
                 }
-                costToGo_[k][g][c] = best;
+                table[k][g][c] = best;
             }
         }
     }
@@ -509,6 +528,46 @@ bool Search::NarrowWindows()
     return narrowed;
 }
 
+// The least sum of the reciprocal drift angles over the designs within the windows that meet
+// every limit but the stiffness ratio (the backward programme with the values as cost).
+double Search::LeastDriftInverseSum()
+{
+    ProgrammeBackward(driftInverseToGo_, true);
+    double sum = kInf;
+    for (int g : girders_[1]) {
+        for (int c : columns_[1]) {
+            const double d = DriftInverse(1, g, g, c);
+            const double rest = driftInverseToGo_[1][g][c];
+            if (rest != kInf && InWindow(1, d)) sum = std::min(sum, d + rest);
+        }
+    }
+    return sum;
+}
+
+// Every design that meets the stiffness limit has each reciprocal drift angle at least
+// s x mean >= a = s (start + S) / n, S the least sum over the designs within the windows that
+// meet every other limit. With every value at least a, S can only grow, and a with it:
+// raising the windows' lower ends to a, round by round, drops no design that meets every limit
+// (a margin of 1e-9 covers the different order of the additions). NoDesign when nothing keeps
+// every value at least a: no design meets the stiffness limit. Settled when a stops rising
+// (the design of the least sum then meets the limit, up to rounding). The rise may be slow
+// (a few per cent a round) but each round is one programme, far cheaper than the labels a
+// search without it expands where nothing meets the limit.
+Search::Rise Search::RaiseLeastDriftInverse(int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        const double sum = LeastDriftInverseSum();
+        if (sum == kInf) return Rise::NoDesign;
+        const double a = t_.stiffness * (kDriftInverseSumStart + sum) / n_ * kBoundMargin;
+        bool raised = false;
+        for (int k = 1; k <= n_; ++k) {
+            if (a > low_[k]) low_[k] = a, raised = true;
+        }
+        if (!raised) return Rise::Settled;
+    }
+    return Rise::Rising;
+}
+
 // The best-first search within the current windows. False when it expanded `budget` labels
 // without an answer (the labels are then cleared for another run); true when it found the
 // optimum (out holds it) or showed there is none.
@@ -583,9 +642,17 @@ OptimiseOutcome Search::Run()
     ProgrammeBackward();
     // Most searches end within a few labels; a long one is run again within narrowed windows.
     if (!BranchAndBound(out, kQuickSearchLabels)) {
+        // Then within narrowed windows, and if that runs long too, within windows whose lower
+        // ends have risen (RaiseLeastDriftInverse: where nothing meets the stiffness limit, this
+        // often shows it without a search).
         const bool narrow = t_.stiffness > 0 && n_ > 1;
         for (int round = 0; narrow && round < kNarrowingRounds && NarrowWindows(); ++round) ProgrammeBackward();
-        BranchAndBound(out, -1);
+        const long budget = narrow && rise_ ? kNarrowedSearchLabels : -1;
+        if (!BranchAndBound(out, budget) && RaiseLeastDriftInverse(kRiseRounds) != Rise::NoDesign) {
+            ProgrammeBackward();
+            for (int round = 0; round < kNarrowingRounds && NarrowWindows(); ++round) ProgrammeBackward();
+            BranchAndBound(out, -1);
+        }
     }
     if (out.found) return out;
     // The reasons read the limits as given.
@@ -610,7 +677,9 @@ bool ColumnMayStandOn(int upperRow, int lowerRow)
            columns[static_cast<std::size_t>(upperRow - 1)].width <= columns[static_cast<std::size_t>(lowerRow - 1)].width;
 }
 
-OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets, int columnTiers)
+namespace {
+
+OptimiseOutcome Optimise(const DesignState& state, const DesignTargets& targets, int columnTiers, bool rise)
 {
     if (!HasValidStoryCount(state)) {
         OptimiseOutcome out;
@@ -623,7 +692,19 @@ OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& 
     SelectInitialSections(work);
     CheckSections(work);
     // Large tables: on the heap, not on a caller's stack.
-    return std::make_unique<Search>(work, targets, std::clamp(columnTiers, kMinColumnTiers, kMaxColumnTiers))->Run();
+    return std::make_unique<Search>(work, targets, std::clamp(columnTiers, kMinColumnTiers, kMaxColumnTiers), rise)->Run();
+}
+
+}  // namespace
+
+OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets, int columnTiers)
+{
+    return Optimise(state, targets, columnTiers, true);
+}
+
+OptimiseOutcome OptimiseSectionsWithoutRise(const DesignState& state, const DesignTargets& targets, int columnTiers)
+{
+    return Optimise(state, targets, columnTiers, false);
 }
 
 bool ApplyOptimum(DesignState& state, const OptimiseOutcome& outcome)

@@ -45,6 +45,11 @@ struct OptimiseOutcome {
 // tier (K outside 1..7 is taken as the nearer of them). Objective: FrameSteelMassKg.
 OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& targets, int columnTiers = 1);
 
+// The same search without the rise of the drift windows' lower ends that settles most cases
+// where nothing meets the stiffness limit (see optimise_sections.cpp): the reference the tests
+// compare OptimiseSections with. Same answers, often far more labels.
+OptimiseOutcome OptimiseSectionsWithoutRise(const DesignState& state, const DesignTargets& targets, int columnTiers = 1);
+
 inline constexpr int kMinColumnTiers = 1;
 inline constexpr int kMaxColumnTiers = 7;
 
