@@ -271,7 +271,8 @@ TEST(OptimiseRun, SummaryJsonHoldsEveryMemberCheck)
 
     const ProcessResult optimised = RunProcess(kCalc, {"--summary", "--json", "--optimise", "--min-rank", "FA", Example("four-story-office")});
     ASSERT_EQ(optimised.exitCode, 0) << optimised.err;
-    for (const auto& story : nlohmann::json::parse(optimised.out)["stories"]) {
+    const nlohmann::json optimisedSummary = nlohmann::json::parse(optimised.out);
+    for (const auto& story : optimisedSummary["stories"]) {
         EXPECT_EQ(story["girder"]["rank"], "FA");
         EXPECT_EQ(story["column"]["rank"], "FA");
         EXPECT_TRUE(story["column"]["stressOk"]);
