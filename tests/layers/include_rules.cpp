@@ -21,9 +21,10 @@ struct Layer {
     std::vector<std::string_view> mayInclude;
 };
 
-const std::array<Layer, 11> kLayers{{
+const std::array<Layer, 12> kLayers{{
     {"model", {}},
-    {"engine", {"model"}},
+    {"frame", {}},
+    {"engine", {"model", "frame"}},
     {"optimise", {"engine", "model"}},
     {"report", {"model", "engine/calculation_record.h"}},
     {"building_file", {"engine", "model"}},
@@ -37,9 +38,9 @@ const std::array<Layer, 11> kLayers{{
 }};
 
 // The calculator's folders: no Qt header, directly or through the headers they include.
-constexpr std::array<std::string_view, 6> kQtFree{"model", "engine", "optimise", "report", "building_file", "cli"};
+constexpr std::array<std::string_view, 7> kQtFree{"model", "frame", "engine", "optimise", "report", "building_file", "cli"};
 // The shared parts below both programs: besides, no include of a folder that uses Qt at all.
-constexpr std::array<std::string_view, 5> kBelowQt{"model", "engine", "optimise", "report", "building_file"};
+constexpr std::array<std::string_view, 6> kBelowQt{"model", "frame", "engine", "optimise", "report", "building_file"};
 
 struct SourceFile {
     std::string path;  // relative to root, with '/'
