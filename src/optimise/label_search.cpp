@@ -35,7 +35,7 @@ bool LabelSearch::StiffnessBoundHolds(int story, double driftInverseSum, double 
         if (leastDriftInverse < needed) return false;
         double raised = 0;
         for (int j = story + 1; j <= p_.n; ++j) {
-            if (p_.greatestDriftInverse[j] < needed) return false;
+            if (p_.terms.GreatestDriftInverse(j) < needed) return false;
             least[j] = std::max(least[j], needed);
             raised += least[j];
         }
@@ -59,8 +59,7 @@ bool LabelSearch::MeetsStiffness(const Label& leaf) const
 
 bool LabelSearch::Dominated(const Label& l) const
 {
-    for (int id : atState_[l.story][l.girder][l.column]) {
-        const Label& o = labels_[static_cast<std::size_t>(id)];
+    for (const Kept& o : atState_[l.story][l.girder][l.column]) {
         if (o.mass <= l.mass && o.driftInverseSum <= l.driftInverseSum && o.leastDriftInverse >= l.leastDriftInverse) {
             return true;
         }
@@ -72,7 +71,7 @@ void LabelSearch::Push(const Label& l, double costToGo)
 {
     const int id = static_cast<int>(labels_.size());
     labels_.push_back(l);
-    atState_[l.story][l.girder][l.column].push_back(id);
+    atState_[l.story][l.girder][l.column].push_back({l.mass, l.driftInverseSum, l.leastDriftInverse});
     queue_.push({l.mass + costToGo, l.story, id});
 }
 
@@ -127,11 +126,10 @@ bool LabelSearch::Run(OptimiseOutcome& out, long budget)
                 if (!p_.InWindow(k, d)) continue;
                 const Label child{parent.mass + (columnMass + p_.terms.GirderCost(gu)), parent.driftInverseSum + d,
                                   std::min(parent.leastDriftInverse, d), top.label, k, gu, cu, d};
-                if (Dominated(child)) continue;
                 if (k == p_.n ? !MeetsStiffness(child) : !StiffnessBoundHolds(k, child.driftInverseSum, child.leastDriftInverse)) {
                     continue;
                 }
-                Push(child, u);
+                if (!Dominated(child)) Push(child, u);
             }
         }
     }

@@ -31,6 +31,12 @@ private:
         int column;
         double driftInverse;       // of story k
     };
+    // What dominance compares, kept beside the state's other labels.
+    struct Kept {
+        double mass;
+        double driftInverseSum;
+        double leastDriftInverse;
+    };
     struct QueueEntry {
         double priority;
         int story;
@@ -49,7 +55,7 @@ private:
 
     const PortalProblem& p_;
     std::vector<Label> labels_;
-    ByStory<ByRowPair<std::vector<int>>> atState_;  // labels per (k, g, c)
+    ByStory<ByRowPair<std::vector<Kept>>> atState_;  // labels per (k, g, c)
     std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue_;
 };
 
