@@ -27,6 +27,7 @@ const char* CheckName(CheckKind kind)
     case CheckKind::ColumnStress: return "columnStress";
     case CheckKind::GirderRank: return "girderRank";
     case CheckKind::ColumnRank: return "columnRank";
+    case CheckKind::GirderStress: return "girderStress";
     }
     return "";
 }
@@ -271,7 +272,10 @@ std::string Judgement(const JudgementRecord& j, int depth)
     return Object({{"checks", Array(checks, depth + 1)},
                    {"allOk", Boolean(j.allOk)},
                    {"steelMassKg", Number(j.steelMassKg)},
-                   {"rowsOrigin", Text(RowsOriginName(j.rowsOrigin))}},
+                   {"rowsOrigin", Text(RowsOriginName(j.rowsOrigin))},
+                   {"analysis", Text(j.analysis == AnalysisMode::Frame ? "frame" : "portal")},
+                   {"frameRounds", Integer(j.frameRounds)},
+                   {"frameSettled", Boolean(j.frameSettled)}},
                   depth);
 }
 

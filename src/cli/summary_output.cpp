@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/calculation.h"
+#include "engine/frame_analysis.h"
 #include "engine/member_checks.h"
 #include "model/section_catalogue.h"
 
@@ -114,6 +115,15 @@ std::string RankCell(const StoryJudgement& story)
            Mark(story.girderRank.ok && story.columnRank.ok) + "    ";
 }
 
+// "判定: 架構解析 3 スパン（7.2 + 6 + 7.2 m）、断面の選び直し 2 回で収束".
+std::string FrameLine(const DesignState& s)
+{
+    std::string spans;
+    for (double L : FrameSpans(s)) spans += (spans.empty() ? "" : " + ") + Format("%g", L);
+    return "判定: 架構解析 " + std::to_string(FrameSpans(s).size()) + " スパン（" + spans + " m）、断面の選び直し " +
+           std::to_string(s.frameRounds) + " 回" + (s.frameSettled ? "で収束" : "（収束せず）");
+}
+
 }  // namespace
 
 std::string SummaryText(const DesignState& s, const DesignTargets& t)
@@ -123,7 +133,9 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
     const DesignJudgement j = JudgeDesign(s, t);
     std::string text = std::to_string(n) + "階建て  スパン " + Format("%g", s.spanCalcDirection) + " m  柱脚 " +
                        (s.columnBaseType == kFixedBaseType ? "固定" : "ピン") + "  柱 " + s.columnSteelGrade + "\n";
-    text += LimitsLine(t) + "\n\n";
+    text += LimitsLine(t) + "\n";
+    if (s.analysisMode == AnalysisMode::Frame) text += FrameLine(s) + "\n";
+    text += "\n";
     text += "階  大梁              柱                ";
     for (const DesignLimit& limit : kDesignLimits) {
         if (limit.perStory) text += PaddedToColumns(std::string(limit.heading), limit.cellWidth);
@@ -142,6 +154,14 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
         line += CapacityCell(story.columnCapacity) + StressCell(story.columnStress) + RankCell(story);
         line += Format("%.0fヶ所", s.lateralBraceCount[k]);
         text += line + "\n";
+    }
+    if (s.analysisMode == AnalysisMode::Frame) {
+        text += "\n大梁の応力度比（架構解析、最も大きいスパン）  曲げ（横座屈）/せん断\n";
+        for (int k = n; k >= 1; --k) {
+            const GirderStressCheck& g = j.stories[static_cast<std::size_t>(k)].girderStress;
+            text += (k < 10 ? " " : "") + std::to_string(k) + "  " + Up(g.bendingRatio) + "/" + Up(g.shearRatio) + "  " +
+                    Mark(g.ok) + "\n";
+        }
     }
     text += "\n鋼材量 " + Format("%.1f", FrameSteelMassKg(s)) + " kg/スパン  判定 " +
             (j.allOk ? "OK（すべての値が限界を満たします）" : "NG（限界を満たさない値があります）") + "\n";
@@ -194,6 +214,20 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
     out["limits"] = std::move(limits);
     out["allOk"] = j.allOk;
     out["steelMassKg"] = FrameSteelMassKg(s);
+    if (s.analysisMode == AnalysisMode::Frame) {
+        // Only for a design the frame analysis judged: the usual summary keeps its keys.
+        nlohmann::ordered_json girders = nlohmann::ordered_json::array();
+        for (int k = 1; k <= n; ++k) {
+            const GirderStressCheck& g = j.stories[static_cast<std::size_t>(k)].girderStress;
+            girders.push_back({{"story", k}, {"span", g.span}, {"bendingRatio", number(g.bendingRatio)},
+                               {"shearRatio", number(g.shearRatio)}, {"ok", g.ok}});
+        }
+        out["analysis"] = "frame";
+        out["calcSpans"] = FrameSpans(s);
+        out["frameRounds"] = s.frameRounds;
+        out["frameSettled"] = s.frameSettled;
+        out["girderStress"] = std::move(girders);
+    }
     return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 

@@ -20,11 +20,14 @@ void ComputeDesignMoments(DesignState& state);
 void SelectInitialSections(DesignState& state);
 
 // Group G from the chosen sections; also rewrites levelWeights and cumulativeWeights with
-// the loads of an interior column. Run again alone after the user changed sections.
+// the loads of an interior column. Run again alone after the user changed sections. In
+// "frame" mode the drifts, stiffness ratios and design moments are the analysis'.
 void CheckSections(DesignState& state);
 
 // The whole calculation: the four steps once each, in order. False when ComputeLoads
-// refused the story count (nothing was computed then).
+// refused the story count (nothing was computed then). In "frame" mode the hand method runs
+// with the longest bay, then the rows are selected again from the frame analysis until they
+// settle, and the checks take the analysis' drifts and moments.
 bool RunCalculation(DesignState& state, const ScreenEntries& entries);
 
 // True when the state's story count lets the steps run (1..7).

@@ -249,8 +249,15 @@ JudgementRecord Judgement(const DesignState& s, const DesignJudgement& j, const 
             add(CheckKind::GirderRank, Rank(story.girderRank.rank), Rank(*t.minRank), true, story.girderRank.ok);
             add(CheckKind::ColumnRank, Rank(story.columnRank.rank), Rank(*t.minRank), true, story.columnRank.ok);
         }
+        if (story.frame) {
+            const GirderStressCheck& g = story.girderStress;
+            add(CheckKind::GirderStress, std::max(g.bendingRatio, g.shearRatio), 1, true, g.ok);
+        }
     }
     out.allOk = j.allOk;
+    out.analysis = s.analysisMode;
+    out.frameRounds = s.frameRounds;
+    out.frameSettled = s.frameSettled;
     out.steelMassKg = FrameSteelMassKg(s);
     out.rowsOrigin = context.rowsOrigin;
     return out;

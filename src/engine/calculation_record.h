@@ -173,6 +173,7 @@ enum class CheckKind {
     ColumnStress,    // the larger of the long- and short-term stress ratios, at most 1
     GirderRank,      // width-thickness rank (0 FA .. 3 FD), at most the least rank asked for
     ColumnRank,
+    GirderStress,    // "frame" mode: the governing bay's bending or shear stress ratio, at most 1
 };
 
 // One judged value; ok is the judgement's verdict (a value that is not a number fails).
@@ -192,6 +193,11 @@ struct JudgementRecord {
     bool allOk = false;
     double steelMassKg = 0;  // one bay of the frame
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;
+    // Which method judged: the hand method ("portal") or the frame analysis ("frame"), and in
+    // "frame" mode the analyses the selection ran and whether its rows settled.
+    AnalysisMode analysis = AnalysisMode::Portal;
+    int frameRounds = 0;
+    bool frameSettled = false;
 };
 
 struct CalculationRecord {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/calculation.h"
+#include "engine/frame_design.h"
 #include "engine/section_checks.h"
 
 namespace tavro {
@@ -184,6 +185,7 @@ void CheckSections(DesignState& s)
     for (int i = 1; i <= n; ++i) s.storyDriftInverseSum = s.storyDriftInverseSum + s.storyDriftInverse[i];
     s.storyDriftInverseMean = s.storyDriftInverseSum / n;
     for (int i = 1; i <= n; ++i) s.stiffnessRatio[i] = s.storyDriftInverse[i] / s.storyDriftInverseMean;
+    if (s.analysisMode == AnalysisMode::Frame) ApplyFrameResults(s);
 
     // 4. Lateral braces of the girders
     for (int i = 1; i <= n; ++i) {

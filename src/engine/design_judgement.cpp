@@ -41,6 +41,12 @@ std::string RankReason(WidthThicknessRank rank, std::optional<WidthThicknessRank
     return "幅厚比 " + std::string(RankText(rank)) + "（" + (minimum ? std::string(RankText(*minimum)) : "") + " 以上が必要）";
 }
 
+std::string GirderStressReason(const GirderStressCheck& g)
+{
+    if (!g.valid) return "架構解析の応力度を計算できません";
+    return "応力度比（架構解析） 曲げ " + Up(g.bendingRatio) + "・せん断 " + Up(g.shearRatio) + "（限界 1.0）";
+}
+
 MemberVerdict Verdict(const std::vector<std::string>& reasons)
 {
     MemberVerdict v;
@@ -56,6 +62,8 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
     DesignJudgement j;
     if (!HasValidStoryCount(s)) return j;
     const int n = s.storyCount;
+    const bool frame = s.analysisMode == AnalysisMode::Frame;
+    const FrameAnalysis analysis = frame ? AnalyseFrame(s) : FrameAnalysis{};
     j.allOk = true;
     for (int i = 1; i <= n; ++i) {
         StoryJudgement& story = j.stories[static_cast<std::size_t>(i)];
@@ -70,6 +78,12 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
         story.columnCapacity = ColumnCapacity(s, i);
         story.girderDeflection = GirderDeflection(s, i, g, targets.deflection);
         story.columnStress = ColumnStress(s, i, c);
+        if (frame) {
+            story.frame = true;
+            story.girderDeflection = FrameGirderDeflection(s, analysis, i, targets.deflection);
+            story.columnStress = GoverningFrameColumn(s, analysis, i);
+            story.girderStress = GoverningFrameGirder(s, analysis, i);
+        }
         story.girderRank = GirderRank(g, targets.minRank);
         story.columnRank = ColumnRank(s, c, targets.minRank);
         j.allOk = j.allOk && story.GirderOk() && story.ColumnOk();
@@ -86,6 +100,7 @@ MemberVerdict GirderVerdict(const DesignState& s, const DesignTargets& targets, 
     if (!story.girderCapacity.ok) reasons.push_back(CapacityReason(story.girderCapacity));
     if (!story.deflectionOk) reasons.push_back(DeflectionReason(story.girderDeflection, targets.deflection));
     if (!story.girderRank.ok) reasons.push_back(RankReason(story.girderRank.rank, targets.minRank));
+    if (story.frame && !story.girderStress.ok) reasons.push_back(GirderStressReason(story.girderStress));
     return Verdict(reasons);
 }
 

@@ -8,7 +8,9 @@ namespace tavro {
 double limit_values::GirderSpanRatio(const DesignState& s, int k)
 {
     const int row = StoryRows::contains(k) ? s.girderSectionIndex[k] : 0;
-    const GirderDeflectionCheck check = GirderDeflection(s, k, row, 0);
+    const GirderDeflectionCheck check = s.analysisMode == AnalysisMode::Frame
+                                            ? FrameGirderDeflection(s, AnalyseFrame(s), k, 0)
+                                            : GirderDeflection(s, k, row, 0);
     return check.valid && row != kCatalogueRows ? check.spanRatio : std::nan("");
 }
 

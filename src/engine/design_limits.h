@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/member_capacity.h"
+#include "engine/frame_checks.h"
 #include "engine/member_checks.h"
 #include "model/design_state.h"
 
@@ -53,7 +54,9 @@ struct StoryJudgement {
     GirderRankCheck girderRank;
     ColumnRankCheck columnRank;
 
-    bool GirderOk() const { return girderCapacity.ok && deflectionOk && girderRank.ok; }
+    bool frame = false;                 // judged by the frame analysis ("frame" mode)
+    GirderStressCheck girderStress;     // "frame" mode: the governing bay's bending and shear
+    bool GirderOk() const { return girderCapacity.ok && deflectionOk && girderRank.ok && (!frame || girderStress.ok); }
     bool ColumnOk() const { return columnCapacity.ok && columnStress.ok && columnRank.ok; }
 };
 

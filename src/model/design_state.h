@@ -100,6 +100,9 @@ struct DesignState {
     StoryReals lowerColumnAxialForce;  // entries 1..n-1
     double storyDriftInverseSum = 0;
     double storyDriftInverseMean = 0;
+    // G: "frame" mode's selection: the analyses it ran and whether the rows stayed
+    std::int16_t frameRounds = 0;
+    bool frameSettled = false;
     // G: working values of the check of the story or joint in hand
     double driftTermA = 0;
     double driftTermB = 0;

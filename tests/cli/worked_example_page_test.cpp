@@ -37,6 +37,23 @@ std::string Shown(const json& value, const std::string& onPage)
     return text;
 }
 
+// Compares every marked number of a page with the record and returns how many there were.
+int CheckMarkedNumbers(const std::string& page, const json& record)
+{
+    const std::regex marked(R"re(<span (?:class="item" )?data-r="([^"]+)">([^<]*)</span>)re");
+    int checked = 0;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), marked); it != std::sregex_iterator(); ++it) {
+        const std::string pointer = (*it)[1];
+        const std::string onPage = (*it)[2];
+        const json::json_pointer where(pointer);
+        EXPECT_TRUE(record.contains(where)) << pointer << " is not in the record";
+        if (!record.contains(where)) continue;
+        EXPECT_EQ(onPage, Shown(record.at(where), onPage)) << pointer;
+        ++checked;
+    }
+    return checked;
+}
+
 TEST(WorkedExamplePage, EveryMarkedNumberIsTheRecordsValueAsRounded)
 {
     const ProcessResult run = RunProcess(TAVRO_K9_CALC, {"--trace", Example("four-story-office")});
@@ -44,16 +61,7 @@ TEST(WorkedExamplePage, EveryMarkedNumberIsTheRecordsValueAsRounded)
     const json record = json::parse(run.out);
 
     const std::string page = ReadFile(kHelp + "/worked_example.html");
-    const std::regex marked(R"re(<span (?:class="item" )?data-r="([^"]+)">([^<]*)</span>)re");
-    int checked = 0;
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), marked); it != std::sregex_iterator(); ++it) {
-        const std::string pointer = (*it)[1];
-        const std::string onPage = (*it)[2];
-        const json::json_pointer where(pointer);
-        ASSERT_TRUE(record.contains(where)) << pointer << " is not in the record";
-        EXPECT_EQ(onPage, Shown(record.at(where), onPage)) << pointer;
-        ++checked;
-    }
+    const int checked = CheckMarkedNumbers(page, record);
     // Every step from the loads to the judgement is there: a few pointers of each.
     EXPECT_GT(checked, 300);
     for (const char* step : {"/levels/3/weight", "/levels/0/cumulativeWeight", "/levels/3/Ai", "/levels/3/storyShear",
@@ -69,6 +77,21 @@ TEST(WorkedExamplePage, IsInTheHelpFileAndItsContents)
     EXPECT_TRUE(Contains(ReadFile(kHelp + "/tavro_k9_help.hhp"), "\nworked_example.html\n"));
     EXPECT_TRUE(Contains(ReadFile(kHelp + "/toc.hhc"), "value=\"worked_example.html\""));
     EXPECT_TRUE(Contains(ReadFile(kHelp + "/index.html"), "href=\"worked_example.html\""));
+}
+
+// The frame analysis page's example: the four-story office over three bays of 7 m, judged by
+// the analysis; its loads, displacements, moments and drifts are the record's.
+TEST(WorkedExamplePage, FrameExampleNumbersAreTheRecordsValues)
+{
+    json input = json::parse(ReadFile(Example("four-story-office")));
+    input["calcSpans"] = {7, 7, 7};
+    const ProcessResult run = RunProcess(TAVRO_K9_CALC, {"--trace", test::WriteTemp("frame-example.json", input.dump())});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string page = ReadFile(kHelp + "/frame_analysis.html");
+    EXPECT_GT(CheckMarkedNumbers(page, json::parse(run.out)), 20);
+    EXPECT_TRUE(Contains(ReadFile(kHelp + "/tavro_k9_help.hhp"), "\nframe_analysis.html\n"));
+    EXPECT_TRUE(Contains(ReadFile(kHelp + "/toc.hhc"), "value=\"frame_analysis.html\""));
+    EXPECT_TRUE(Contains(ReadFile(kHelp + "/index.html"), "href=\"frame_analysis.html\""));
 }
 
 }  // namespace

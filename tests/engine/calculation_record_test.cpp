@@ -259,6 +259,9 @@ void ExpectRecordEqualsState(const CalculationRecord& r, const Steps& steps, con
         const StoryRecord& recorded = r.stories[static_cast<std::size_t>(check.where - 1)];
         allOk = allOk && check.ok;
         switch (check.kind) {
+        case CheckKind::GirderStress:  // "frame" mode only
+            ADD_FAILURE() << "a girder stress check in \"portal\" mode";
+            break;
         case CheckKind::Drift:
             EXPECT_EQ(check.value, s.storyDriftInverse[check.where]);
             EXPECT_EQ(check.limit, targets.drift);
