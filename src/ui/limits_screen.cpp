@@ -1,8 +1,9 @@
 // Dialog s_limits (判定基準): the design limits, the least width-thickness rank and the
 // optimiser's column tiers, filled with the values in force. "Ｏ Ｋ" checks every field from
 // the top, names the first one it refuses and keeps the dialog; otherwise the values take
-// effect and the dialog closes, so the result screen judges everything again as it comes
-// back. "中 止" closes it and changes nothing.
+// effect and the dialog closes, and the result screen that opened it judges everything again
+// (a dialog of the screen's own: the screen is not prepared afresh). "中 止" closes it and
+// changes nothing.
 #include "ui/limits_screen.h"
 
 #include <QComboBox>
@@ -40,8 +41,8 @@ constexpr std::array<Rgb, kLimitCount> kLimitBoxColours{{
 constexpr Rgb kScreenColour{192, 255, 192};
 constexpr Rgb kTiersColour{255, 128, 255};  // the column selectors'
 
-// "なし" first: no rank asked for.
-constexpr std::array<const char*, 4> kRankChoices{"なし", "FA", "FB", "FC"};
+// "指定なし" first: no rank asked for.
+constexpr std::array<const char*, 4> kRankChoices{"指定なし", "FA", "FB", "FC"};
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -97,12 +98,10 @@ ScreenLayout LimitsLayout()
 // A field as the user typed it: full-width digits and signs read as their half-width forms.
 QString Typed(const QString& text) { return text.normalized(QString::NormalizationForm_KC).trimmed(); }
 
+// "250", "1/250", "１／２５０".
 std::optional<double> ReadLimit(const DesignLimit& limit, const QString& text)
 {
-    bool ok = false;
-    const double value = Typed(text).toDouble(&ok);
-    if (!ok || !IsAcceptableLimit(limit, value)) return std::nullopt;
-    return value;
+    return ReadLimitText(limit, Typed(text).toStdString());
 }
 
 std::optional<int> ReadTiers(const QString& text)
@@ -172,7 +171,7 @@ private:
     {
         ShowMessage(kLimitsMessageCaption,
                     QStringLiteral("「%1」の値「%2」は使えません。\n%3を入れて下さい。").arg(field, box.text(), wanted),
-                    MessageIcon::Question);
+                    MessageIcon::Exclamation);
         Select(box);
     }
 
@@ -185,14 +184,13 @@ private:
             if (box == nullptr) continue;
             const std::optional<double> value = ReadLimit(limit, box->text());
             if (!value) {
-                Refuse(*box, FromView(limit.label),
-                       limit.zeroAllowed ? QStringLiteral("0 以上の数") : QStringLiteral("0 より大きい数"));
+                Refuse(*box, FromView(limit.label), QString::fromStdString(AcceptedLimitText(limit)));
                 return;
             }
             targets.*limit.target = *value;
         }
         if (auto* ranks = Control<QComboBox>(QString::fromLatin1(kMinRankList))) {
-            targets.minRank = ParseRank(ranks->currentText().toStdString());  // "なし": none
+            targets.minRank = ParseRank(ranks->currentText().toStdString());  // "指定なし": none
         }
         int tiers = ctx.columnTiers;
         if (auto* box = Control<QLineEdit>(QString::fromLatin1(kColumnTiersBox))) {

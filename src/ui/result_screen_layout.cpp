@@ -156,6 +156,10 @@ ScreenLayout ResultLayout()
     // level label of the top row starts at y 18, its girder label at x 102).
     ControlSpec limits = Command(kLimitsCommand, "判定基準", 50, 1.5, 46, 15, kHeightColour);
     limits.font = {.points = 9};
+    // The help at this screen's page: small, in the free corner right of the top girder's
+    // selector (it ends at x 240.75; the green rule runs at x 276).
+    ControlSpec help = Command(kResultHelpCommand, "ヘルプ", 242, 1.5, 32, 15, kPaleYellow);
+    help.font = {.points = 9};
     ControlSpec steelMass = Label(kSteelMassLabel, "", 288, 0, 213, 12);
     steelMass.fore = Rgb{64, 64, 64};
     steelMass.font = {.points = 9};
@@ -189,6 +193,7 @@ ScreenLayout ResultLayout()
         save,
         document,
         limits,
+        help,
         {.name = "Text8", .kind = ControlKind::TextBox, .visible = false},
     };
     s.controls.insert(s.controls.end(), rest.begin(), rest.end());
@@ -200,7 +205,7 @@ ScreenLayout ResultLayout()
     s.tabOrder.insert(s.tabOrder.end(), {kRecheckCommand, kPrintGothicCommand, kPrintMinchoCommand, kTextOutputCommand,
                                          kStartEditorCommand, kEditReportCommand, kChangeLoadsCommand,
                                          kChangeScaleCommand, kEndCommand, kOptimiseCommand, kSaveInputCommand,
-                                         kDocumentCommand, kLimitsCommand});
+                                         kDocumentCommand, kLimitsCommand, kResultHelpCommand});
     return s;
 }
 
