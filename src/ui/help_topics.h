@@ -15,7 +15,7 @@ inline constexpr HelpTopic kHelpTopics[] = {
     {"s_k9", "start.html"},           {"h_text", "start.html"},       {"Form1", "scale_input.html"},
     {"Form4", "scale_input.html"},    {"Form2", "load_input.html"},   {"Form3", "result.html"},
     {"s_limits", "optimise.html"},    {"s_prt", "sheet.html"},        {"s_txt", "sheet.html"},
-    {"s_txt2", "sheet.html"},         {"s_conditions", "scale_input.html"},
+    {"s_txt2", "sheet.html"},         {"s_conditions", "conditions.html"},
 };
 
 // The page of the screen of that name; the contents page for a screen the table lacks.

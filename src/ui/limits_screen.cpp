@@ -52,10 +52,11 @@ ControlSpec RowLabel(std::string name, std::string caption, int x, int row, int 
             .rect = {Px(x), Px(kFirstRowY + kRowPitch * row), Px(width), Px(kRowHeight)}};
 }
 
-ControlSpec RowBox(std::string name, int row, Rgb back)
+ControlSpec RowBox(std::string name, int row, Rgb back, std::string spoken)
 {
     return {.name = std::move(name), .kind = ControlKind::TextBox,
-            .rect = {Px(kBoxX), Px(kFirstRowY + kRowPitch * row), Px(64), Px(kRowHeight)}, .back = back};
+            .rect = {Px(kBoxX), Px(kFirstRowY + kRowPitch * row), Px(64), Px(kRowHeight)}, .back = back,
+            .accessibleName = std::move(spoken)};
 }
 
 ScreenLayout LimitsLayout()
@@ -69,18 +70,20 @@ ScreenLayout LimitsLayout()
         s.controls.push_back(RowLabel(ArrayName("Label1", row), std::string(limit.label), 12, row, 96));
         s.controls.push_back(RowLabel(ArrayName("Label2", row), std::string(limit.limitPrefix), 110, row, 18));
         s.controls.push_back(RowBox(LimitBoxName(limit.id).toStdString(), row,
-                                    kLimitBoxColours[static_cast<std::size_t>(row)]));
+                                    kLimitBoxColours[static_cast<std::size_t>(row)],
+                                    std::string(limit.label) + "の限界（" + std::string(limit.limitPrefix) + "x" +
+                                        std::string(limit.limitSuffix) + "）"));
         s.controls.push_back(RowLabel(ArrayName("Label3", row), std::string(limit.limitSuffix), 200, row, 128));
     }
     const int rankRow = static_cast<int>(kLimitCount);
     s.controls.push_back(RowLabel("Label4", "幅厚比ランク", 12, rankRow, 96));
     s.controls.push_back({.name = kMinRankList, .kind = ControlKind::ListCombo,
                           .rect = {Px(kBoxX), Px(kFirstRowY + kRowPitch * rankRow), Px(64), Px(kRowHeight)},
-                          .back = Rgb{255, 255, 255}});
+                          .back = Rgb{255, 255, 255}, .accessibleName = "幅厚比ランク（以上）"});
     s.controls.push_back(RowLabel("Label5", " 以上", 200, rankRow, 128));
     const int tiersRow = rankRow + 1;
     s.controls.push_back(RowLabel("Label6", kColumnTiersField.toStdString(), 12, tiersRow, 96));
-    s.controls.push_back(RowBox(kColumnTiersBox, tiersRow, kTiersColour));
+    s.controls.push_back(RowBox(kColumnTiersBox, tiersRow, kTiersColour, kColumnTiersField.toStdString() + "（1～7）"));
     s.controls.push_back(RowLabel("Label7", " 階ずつ（1～7）", 200, tiersRow, 128));
     const int buttonsY = kFirstRowY + kRowPitch * (tiersRow + 1) + 6;
     s.controls.push_back({.name = kLimitsOkCommand, .kind = ControlKind::Button, .caption = "Ｏ Ｋ    [Enter]",
@@ -92,6 +95,7 @@ ScreenLayout LimitsLayout()
     s.tabOrder.insert(s.tabOrder.end(), {kMinRankList, kColumnTiersBox, kLimitsOkCommand, kLimitsCancelCommand});
     s.defaultButton = kLimitsOkCommand;
     s.cancelButton = kLimitsCancelCommand;
+    s.dialog = true;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/accessible_names.h"
 #include "ui/fault_rule.h"
 #include "ui/modal_runner.h"
 #include "ui/screen_registry.h"
@@ -101,6 +102,7 @@ void ScreenManager::ShowDialog(const QString& name, Screen& owner, std::function
     RunStep([&] {
         if (guard) guard->OnActivate();
     });
+    if (guard) RefreshAccessibleNames(*guard);
     if (guard && guard->isVisible() && Find(name) == guard) modalRunner_.Wait(*guard, name);
 }
 
@@ -177,6 +179,7 @@ void ScreenManager::Activate(Screen& screen)
     RunStep([&] {
         if (guard) guard->OnActivate();
     });
+    if (guard) RefreshAccessibleNames(*guard);  // names that follow labels the screen just set
 }
 
 void ScreenManager::ForgetActive(const QString& name)

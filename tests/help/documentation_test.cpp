@@ -17,6 +17,7 @@
 #include "cli/calc_options.h"
 #include "platform/chm_file.h"
 #include "program_version.h"
+#include "ui/help_topics.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
 #include "ui/screen_test_fixture.h"
@@ -189,6 +190,21 @@ TEST(DocumentationVersion, TheHelpNamesTheProgramsVersion)
             const std::string version = (*it)[1].str();
             EXPECT_TRUE(version == TAVRO_VERSION_TEXT || version == TAVRO_VERSION_SERIES) << "Ver." << version;
         }
+    }
+}
+
+// F1 on every screen the program registers opens a page of its own that the help holds.
+TEST_F(Documentation, EveryScreenHasItsHelpPage)
+{
+    ChmFile file;
+    ASSERT_TRUE(file.Open(kHelpFile)) << kHelpFile;
+    const auto topic = file.DefaultTopic();
+    ASSERT_TRUE(topic);
+    const std::string folder = topic->substr(0, topic->rfind('/') + 1);
+    for (const QString& name : RegisteredScreenNames()) {
+        const QString page = HelpPageOf(name);
+        EXPECT_NE(page, QStringLiteral("index.html")) << name.toStdString() << " has no page of its own";
+        EXPECT_TRUE(file.Contains(NormaliseObjectPath(folder + page.toStdString()))) << page.toStdString();
     }
 }
 

@@ -1,0 +1,2 @@
+// The lists of the screens; see value_list.h.
+#include "ui/value_list.h"

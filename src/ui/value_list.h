@@ -1,0 +1,17 @@
+// The lists of the screens (drop-down lists and combo boxes with an edit field): a combo box
+// that screen readers hear by its name, the label beside it ("階数（７階まで）"), with its
+// chosen value after it. The toolkit's own combo box reports its value as its name.
+#pragma once
+
+#include <QComboBox>
+
+namespace tavro {
+
+class ValueList final : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+};
+
+}  // namespace tavro
