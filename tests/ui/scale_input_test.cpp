@@ -90,7 +90,7 @@ TEST_F(ScaleInputTest, TheOpenCountListShowsEveryItemWhole)
         SCOPED_TRACE(combo->itemText(row).toStdString());
         const QRect item = view->visualRect(combo->model()->index(row, 0));
         EXPECT_TRUE(room.contains(item)) << "item at " << item.y() << "+" << item.height() << " in " << room.height();
-        EXPECT_GE(item.height(), textHeight);
+        EXPECT_GE(item.height(), textHeight + 2) << "the text touches the row's edges";
     }
     combo->hidePopup();
 }
