@@ -9,8 +9,9 @@
 //     larger sum and no smaller least value (the rest of the design sees only the state, the
 //     sum and the least value; floating-point addition and division are monotonic, so the
 //     comparison holds bit for bit);
-//   - stiffness bound: the values still to come are at least their least attainable values,
-//     so the final mean is at least (sum + those)/n; a least value below the limit times
+//   - stiffness bound: the values still to come are at least their least attainable values
+//     (or, where known, the least sum the stories above reach from the label's state, if that
+//     is more), so the final mean is at least (sum + those)/n; a least value below the limit times
 //     that mean cannot recover, and the stories to come must reach it too (raising their
 //     bounds, repeated to a fixed point; a relative margin of 1e-9 covers rounding).
 #include "optimise/label_search.h"
@@ -24,14 +25,16 @@ namespace tavro::optimise {
 
 // False when a design whose stories 1..story have this sum and least value of the reciprocal
 // drift angles cannot meet the stiffness limit however the stories above are chosen.
-bool LabelSearch::StiffnessBoundHolds(int story, double driftInverseSum, double leastDriftInverse) const
+bool LabelSearch::StiffnessBoundHolds(int story, int g, int c, double driftInverseSum, double leastDriftInverse) const
 {
     if (!(p_.t.stiffness > 0)) return true;
     ByStory<double> least = p_.leastFeasibleDriftInverse;
     double rest = 0;
     for (int j = story + 1; j <= p_.n; ++j) rest += least[j];
+    // The least sum the stories above reach from this state, where known for these windows.
+    const double restFromState = p_.restSumsKnown ? p_.driftInverseToGo[story][g][c] : 0;
     for (int round = 0; round < 8; ++round) {
-        const double needed = p_.t.stiffness * (driftInverseSum + rest) / p_.n * kBoundMargin;
+        const double needed = p_.t.stiffness * (driftInverseSum + std::max(rest, restFromState)) / p_.n * kBoundMargin;
         if (leastDriftInverse < needed) return false;
         double raised = 0;
         for (int j = story + 1; j <= p_.n; ++j) {
@@ -93,7 +96,7 @@ bool LabelSearch::Run(OptimiseOutcome& out, long budget)
             const double d = p_.terms.DriftInverse(1, g, g, c);
             if (u == kInf || !p_.InWindow(1, d)) continue;
             const Label l{0 + (p_.terms.ColumnCost(1, c) + p_.terms.GirderCost(g)), kDriftInverseSumStart + d, d, -1, 1, g, c, d};
-            if (p_.n == 1 ? !MeetsStiffness(l) : !StiffnessBoundHolds(1, l.driftInverseSum, l.leastDriftInverse)) continue;
+            if (p_.n == 1 ? !MeetsStiffness(l) : !StiffnessBoundHolds(1, g, c, l.driftInverseSum, l.leastDriftInverse)) continue;
             if (!Dominated(l)) Push(l, u);
         }
     }
@@ -126,7 +129,7 @@ bool LabelSearch::Run(OptimiseOutcome& out, long budget)
                 if (!p_.InWindow(k, d)) continue;
                 const Label child{parent.mass + (columnMass + p_.terms.GirderCost(gu)), parent.driftInverseSum + d,
                                   std::min(parent.leastDriftInverse, d), top.label, k, gu, cu, d};
-                if (k == p_.n ? !MeetsStiffness(child) : !StiffnessBoundHolds(k, child.driftInverseSum, child.leastDriftInverse)) {
+                if (k == p_.n ? !MeetsStiffness(child) : !StiffnessBoundHolds(k, gu, cu, child.driftInverseSum, child.leastDriftInverse)) {
                     continue;
                 }
                 if (!Dominated(child)) Push(child, u);

@@ -48,7 +48,7 @@ private:
         }
     };
 
-    bool StiffnessBoundHolds(int story, double driftInverseSum, double leastDriftInverse) const;
+    bool StiffnessBoundHolds(int story, int g, int c, double driftInverseSum, double leastDriftInverse) const;
     bool MeetsStiffness(const Label& leaf) const;
     bool Dominated(const Label& l) const;
     void Push(const Label& l, double costToGo);

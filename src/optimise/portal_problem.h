@@ -32,6 +32,7 @@ struct PortalProblem {
 
     ByStory<ByRowPair<double>> costToGo{};          // U(k, g, c): least mass of stories k+1..n
     ByStory<ByRowPair<double>> driftInverseToGo{};  // least sum of the values of stories k+1..n
+    bool restSumsKnown = false;                     // driftInverseToGo is for the current windows
     // The least value each story takes within its window, over every choice (the last mass
     // programme's windows).
     ByStory<double> leastFeasibleDriftInverse{};
