@@ -56,12 +56,15 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
     DesignJudgement j;
     if (!HasValidStoryCount(s)) return j;
     const int n = s.storyCount;
-    j.allOk = true;
+    j.scope = s.conditionValues.scope;
+    j.frameLimitsJudged = JudgesFrameLimits(s.conditions.route);
+    j.allOk = j.scope.ok;
     for (int i = 1; i <= n; ++i) {
         StoryJudgement& story = j.stories[static_cast<std::size_t>(i)];
         story.hasJoint = i < n;
         for (const DesignLimit& limit : kDesignLimits) {
-            const bool ok = !limit.applies(s, i) || MeetsLimit(limit, limit.value(s, i), targets.*limit.target);
+            const bool judged = limit.id == LimitId::Deflection || j.frameLimitsJudged;
+            const bool ok = !judged || !limit.applies(s, i) || MeetsLimit(limit, limit.value(s, i), targets.*limit.target);
             story.*limit.ok = ok;
             j.allOk = j.allOk && ok;
         }
@@ -70,8 +73,10 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
         story.columnCapacity = ColumnCapacity(s, i);
         story.girderDeflection = GirderDeflection(s, i, g, targets.deflection);
         story.columnStress = ColumnStress(s, i, c);
-        story.girderRank = GirderRank(g, targets.minRank);
+        story.girderRank = GirderRank(g, targets.minRank, GirderGradeOf(s.conditions.girderGrade).F);
         story.columnRank = ColumnRank(s, c, targets.minRank);
+        if (i == n) story.snowCase = RoofSnowCase(s);
+        story.governedByWind = WindGoverns(s, i);
         j.allOk = j.allOk && story.GirderOk() && story.ColumnOk();
     }
     return j;

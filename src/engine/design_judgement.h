@@ -11,6 +11,8 @@ namespace tavro {
 
 struct DesignJudgement {
     std::array<StoryJudgement, kMaxStories + 1> stories{};  // entry k = story k, entry 0 unused
+    RouteScope scope;           // the route's scope ("適用範囲")
+    bool frameLimitsJudged = true;  // route 2; routes 1-1 and 1-2 show drift, stiffness and strength ratio unjudged
     bool allOk = false;
 };
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/design_conditions.h"
 #include "engine/member_capacity.h"
 #include "engine/member_checks.h"
 #include "model/design_state.h"
@@ -48,9 +49,11 @@ struct StoryJudgement {
     ColumnStressCheck columnStress;
     GirderRankCheck girderRank;
     ColumnRankCheck columnRank;
+    SnowCaseCheck snowCase;  // the top story's, when there is snow
+    bool governedByWind = false;  // the members of the story are designed for the wind's shear
 
-    bool GirderOk() const { return girderCapacity.ok && deflectionOk && girderRank.ok; }
-    bool ColumnOk() const { return columnCapacity.ok && columnStress.ok && columnRank.ok; }
+    bool GirderOk() const { return girderCapacity.ok && deflectionOk && girderRank.ok && snowCase.girderOk; }
+    bool ColumnOk() const { return columnCapacity.ok && columnStress.ok && columnRank.ok && snowCase.columnOk; }
 };
 
 // Every limit is a least value: a check value meets it when it is at least the limit; a

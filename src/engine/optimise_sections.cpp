@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/optimise_messages.h"
 #include "engine/member_checks.h"
 #include "engine/section_checks.h"
@@ -178,7 +179,7 @@ bool Search::SetBounds(OptimiseOutcome& out)
     // may take.
     for (int k = 1; k <= n_; ++k) {
         for (int g = gMin_[k]; g <= kHighRow; ++g) {
-            if (GirderDeflection(s_, k, g, t_.deflection).ok && GirderRank(g, t_.minRank).ok) girders_[k].push_back(g);
+            if (GirderDeflection(s_, k, g, t_.deflection).ok && GirderRank(g, t_.minRank, GirderGradeOf(s_.conditions.girderGrade).F).ok) girders_[k].push_back(g);
         }
         for (int c = cMin_[k]; c <= kHighRow; ++c) {
             if (ColumnStress(s_, k, c).ok && ColumnRank(s_, c, t_.minRank).ok) columns_[k].push_back(c);
