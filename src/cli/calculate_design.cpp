@@ -29,6 +29,7 @@ bool CalculateDesign(const CalcRequest& request, DesignState& state)
     state = DesignState{};
     BuildSectionCatalogue(state);
     state.columnBaseType = request.columnBaseType;
+    state.conditions = request.conditions;
     if (!RunCalculation(state, request.entries)) return false;
 
     const int n = state.storyCount;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/member_checks.h"
 #include "model/section_catalogue.h"
 
@@ -114,6 +115,27 @@ std::string RankCell(const StoryJudgement& story)
            Mark(story.girderRank.ok && story.columnRank.ok) + "    ";
 }
 
+// The lines of the design conditions, only where they differ from the defaults (a design under
+// the defaults reads as it always did): the conditions, the route's scope, the stories where
+// wind governs and the roof's snow case.
+std::string ConditionLines(const DesignState& s, const DesignJudgement& j)
+{
+    if (HasDefaultConditions(s.conditions)) return "";
+    std::string text = NonDefaultConditionsText(s) + "\n";
+    text += "適用範囲: " + std::string(j.scope.ok ? "OK" : "NG（" + j.scope.reason + "）") + "\n";
+    std::string windStories;
+    for (int k = s.storyCount; k >= 1; --k) {
+        if (j.stories[static_cast<std::size_t>(k)].governedByWind) windStories += (windStories.empty() ? "" : "・") + std::to_string(k);
+    }
+    if (!windStories.empty()) text += "風が支配する階: " + windStories + "（部材の検定は風圧力による層せん断力）\n";
+    const SnowCaseCheck& snow = j.stories[static_cast<std::size_t>(s.storyCount)].snowCase;
+    if (snow.valid) {
+        text += "積雪時（G+S）: 屋根梁 " + Up(snow.girderRatio) + " " + Mark(snow.girderOk) + "  最上階柱 " +
+                Up(snow.columnRatio) + " " + Mark(snow.columnOk) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string SummaryText(const DesignState& s, const DesignTargets& t)
@@ -123,6 +145,7 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
     const DesignJudgement j = JudgeDesign(s, t);
     std::string text = std::to_string(n) + "階建て  スパン " + Format("%g", s.spanCalcDirection) + " m  柱脚 " +
                        (s.columnBaseType == kFixedBaseType ? "固定" : "ピン") + "  柱 " + s.columnSteelGrade + "\n";
+    text += ConditionLines(s, j);
     text += LimitsLine(t) + "\n\n";
     text += "階  大梁              柱                ";
     for (const DesignLimit& limit : kDesignLimits) {
@@ -185,6 +208,7 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
         }
         row["braces"] = number(s.lateralBraceCount[k]);
         row["steelMassKg"] = StorySteelMassKg(s, k);
+        if (!HasDefaultConditions(s.conditions)) row["governingLateral"] = story.governedByWind ? "wind" : "seismic";
         stories.push_back(std::move(row));
     }
     out["stories"] = std::move(stories);
@@ -192,6 +216,14 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
     for (const DesignLimit& limit : kDesignLimits) limits[std::string(limit.name)] = t.*limit.target;
     limits["minRank"] = t.minRank ? nlohmann::ordered_json(RankText(*t.minRank)) : nlohmann::ordered_json(nullptr);
     out["limits"] = std::move(limits);
+    if (n > 0 && !HasDefaultConditions(s.conditions)) {
+        // Written only for conditions other than the defaults, so that today's summaries stay as they are
+        out["route"] = {{"name", RouteOf(s.conditions.route).name},
+                        {"C0", s.conditionValues.C0},
+                        {"scopeOk", j.scope.ok},
+                        {"reason", j.scope.reason}};
+        out["conditions"] = NonDefaultConditionsText(s);
+    }
     out["allOk"] = j.allOk;
     out["steelMassKg"] = FrameSteelMassKg(s);
     return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

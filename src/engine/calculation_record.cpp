@@ -95,7 +95,6 @@ std::vector<LevelRecord> Levels(const DesignState& s, const DesignState& loads, 
         level.storyShear = loads.storyShears[k];
         level.windForce = loads.conditionValues.windForces[k];
         level.windShear = loads.conditionValues.windShears[k];
-        level.windGoverns = WindGoverns(loads, k);
         levels.push_back(std::move(level));
     }
     return levels;
@@ -302,6 +301,8 @@ CalculationRecord RecordCalculation(const DesignState& state, const RecordContex
         story.girderDeflection = judgedStory.girderDeflection;
         story.columnRank = judgedStory.columnRank;
         story.girderRank = judgedStory.girderRank;
+        story.snowCase = judgedStory.snowCase;
+        story.windGoverns = judgedStory.governedByWind;
     }
     record.joints = Joints(work);
     record.judgement = Judgement(work, judged, context);

@@ -71,7 +71,6 @@ struct LevelRecord {
     double storyShear = 0;       // Q, t
     double windForce = 0;        // wind force at this level, t
     double windShear = 0;        // wind story shear of story k, t
-    bool windGoverns = false;    // the members of story k are designed for the wind's shear
     // The interior column the strength ratio uses (two stories up): the load it takes at
     // this level and its axial force in story k, t.
     std::optional<double> interiorColumnLoad;
@@ -142,6 +141,8 @@ struct StoryRecord {
     GirderDeflectionCheck girderDeflection;
     ColumnRankCheck columnRank;
     GirderRankCheck girderRank;
+    SnowCaseCheck snowCase;    // the top story's roof girder and column under G + S
+    bool windGoverns = false;  // the members are designed for the wind's story shear
 };
 
 // The interior joint on top of story k (k = 1..n-1).

@@ -70,6 +70,13 @@ RouteScope JudgeScope(const DesignState& s, const ConditionValues& v, double hei
     return scope;
 }
 
+std::string Fixed(double v, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
 }  // namespace
 
 std::optional<double> SoilPeriod(int soilType)
@@ -258,5 +265,36 @@ SnowCaseCheck RoofSnowCase(const DesignState& s)
 }
 
 bool HasDefaultConditions(const DesignConditions& c) { return c == DesignConditions{}; }
+
+std::string NonDefaultConditionsText(const DesignState& s)
+{
+    const DesignConditions& c = s.conditions;
+    const DesignConditions d;
+    std::vector<std::string> parts;
+    if (c.seismicZone != d.seismicZone) parts.push_back("Z = " + Number(c.seismicZone));
+    if (SoilPeriod(c.soilType)) {
+        parts.push_back("第" + std::to_string(c.soilType) + "種地盤（Rt = " + Fixed(s.conditionValues.Rt, 3) + "）");
+    }
+    if (c.route != d.route || c.C0) {
+        parts.push_back("ルート" + std::string(RouteOf(c.route).name) + "（C0 = " + Number(EffectiveC0(c)) + "）");
+    }
+    if (c.route != d.route && c.diaphragm == Diaphragm::Inner) parts.push_back("内ダイアフラム");
+    if (c.snow != d.snow) {
+        parts.push_back("積雪 " + Number(c.snow.depthCm) + " cm" +
+                        (c.snow.unitWeight != d.snow.unitWeight ? "・" + Number(c.snow.unitWeight) + " N/m²/cm" : "") +
+                        (c.snow.heavySnowArea ? "（多雪区域）" : ""));
+    }
+    if (c.wind) {
+        static constexpr const char* kRoman[] = {"", "I", "II", "III", "IV"};
+        const int r = c.wind->roughness;
+        parts.push_back("風 V0 = " + Number(c.wind->V0) + " m/s・粗度区分 " + (r >= 1 && r <= 4 ? kRoman[r] : "?"));
+    }
+    if (c.girderGrade != d.girderGrade) parts.push_back("大梁 " + std::string(GirderGradeOf(c.girderGrade).name));
+    if (c.liveLoadUnits != d.liveLoadUnits) parts.push_back("積載荷重 N/m²");
+    if (parts.empty()) return "";
+    std::string text = "設計条件: ";
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "、" : "") + parts[i];
+    return text;
+}
 
 }  // namespace tavro

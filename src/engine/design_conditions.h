@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/design_conditions.h"
@@ -151,7 +152,11 @@ struct SnowCaseCheck {
 };
 SnowCaseCheck RoofSnowCase(const DesignState& state);
 
-// Whether any condition differs from the defaults; and the non-default ones named in one line.
+// Whether every condition is at its default.
 bool HasDefaultConditions(const DesignConditions& conditions);
+// The conditions that differ from the defaults in one line (Japanese), "" when none:
+// "設計条件: Z = 0.8、第2種地盤（Rt = 0.95）、ルート1-1（C0 = 0.3）、積雪 100 cm（多雪区域）、
+// 風 V0 = 34 m/s・粗度区分 III、大梁 SN490B、積載荷重 N/m²". Rt is the state's last calculated one.
+std::string NonDefaultConditionsText(const DesignState& state);
 
 }  // namespace tavro

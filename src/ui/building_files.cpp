@@ -66,6 +66,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
     }
     context.targets = parsed.request.targets;
     context.columnTiers = parsed.request.columnTiers;
+    context.state.conditions = parsed.request.conditions;
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
     context.buildingFile = path;
     return true;
@@ -143,7 +144,8 @@ void SaveBuildingFile(AppContext& context, QWidget* parent)
     CalcRequest building{.entries = ReadScreenEntries(context),
                          .columnBaseType = st.columnBaseType,
                          .targets = context.targets,
-                         .columnTiers = context.columnTiers};
+                         .columnTiers = context.columnTiers,
+                         .conditions = st.conditions};
     for (int k = 1; k <= st.storyCount && k <= kMaxStories; ++k) {
         building.girderSections.push_back(st.girderSectionIndex[k]);
         building.columnSections.push_back(st.columnSectionIndex[k]);

@@ -86,6 +86,21 @@ const std::vector<PatchCase> kPatchCases = {
     {"tiers not whole", "/columnTiers", "1.5", "columnTiers", {"integer from 1 to 7"}},
     {"rank FD", "/minRank", R"("FD")", "minRank", {R"("FA", "FB", "FC")", R"(got "FD")"}},
     {"rank lower case", "/minRank", R"("fa")", "minRank", {R"("FA", "FB", "FC")"}},
+    {"zone below 0.7", "/seismicZone", "0.6", "seismicZone", {"0.7 to 1.0", "got 0.6"}},
+    {"soil 4", "/soilType", "4", "soilType", {"integer from 1 to 3"}},
+    {"route 3", "/route", R"("3")", "route", {R"("1-1", "1-2", "2")"}},
+    {"C0 below the route's", "/C0", "0.15", "C0", {"from 0.2 (the least of route 2) to 1.0", "got 0.15"}},
+    {"diaphragm unknown", "/diaphragm", R"("outer")", "diaphragm", {R"("through", "inner")"}},
+    {"snow not an object", "/snow", "50", "snow", {"object", "depthCm, unitWeight, heavySnowArea"}},
+    {"snow depth missing", "/snow", R"({"heavySnowArea": true})", "snow.depthCm", {"required", "at least 0 (cm)"}},
+    {"snow depth negative", "/snow", R"({"depthCm": -1})", "snow.depthCm", {"at least 0"}},
+    {"snow unit weight 0", "/snow", R"({"depthCm": 50, "unitWeight": 0})", "snow.unitWeight", {"greater than 0"}},
+    {"heavy snow as text", "/snow", R"({"depthCm": 50, "heavySnowArea": "yes"})", "snow.heavySnowArea", {"true or false"}},
+    {"wind speed 50", "/wind", R"({"V0": 50, "roughness": 2})", "wind.V0", {"30 to 46", "got 50"}},
+    {"wind roughness missing", "/wind", R"({"V0": 34})", "wind.roughness", {"required", "1 to 4"}},
+    {"unknown wind key", "/wind", R"({"V0": 34, "roughness": 2, "height": 9})", "wind.height", {"unknown key"}},
+    {"girder grade unknown", "/girderGrade", R"("SM490")", "girderGrade", {R"("SN400B", "SS400", "SN490B")"}},
+    {"live load units", "/liveLoadUnits", R"("kN")", "liveLoadUnits", {R"("kgf", "N")"}},
 };
 
 void PrintTo(const PatchCase& c, std::ostream* out) { *out << c.name; }
