@@ -95,8 +95,10 @@ void DrawChart(DocCanvas& canvas, const DocChart& chart, const QRectF& box)
     const QFont labelFont = canvas.Font(kLabelPoints);
     canvas.Text(box.left(), box.top() + canvas.Ascent(titleFont), Q(chart.title), titleFont);
 
-    const double plotLeft = box.left() + kLabelColumn;
-    const double plotWidth = box.width() - kLabelColumn - kValueColumn;
+    double labelColumn = kLabelColumn;  // wide enough for the longest row label
+    for (const std::string& label : chart.rowLabels) labelColumn = std::max(labelColumn, canvas.Width(Q(label), labelFont) + 6);
+    const double plotLeft = box.left() + labelColumn;
+    const double plotWidth = box.width() - labelColumn - kValueColumn;
     const double plotTop = box.top() + kTitleHeight;
     const double pitch = RowPitch(chart);
     const double plotBottom = plotTop + static_cast<double>(chart.rowLabels.size()) * pitch;

@@ -21,9 +21,10 @@ struct Layer {
     std::vector<std::string_view> mayInclude;
 };
 
-const std::array<Layer, 10> kLayers{{
+const std::array<Layer, 11> kLayers{{
     {"model", {}},
-    {"engine", {"model"}},
+    {"frame", {}},
+    {"engine", {"model", "frame"}},
     {"report", {"model", "engine/calculation_record.h"}},
     {"building_file", {"engine", "model"}},
     {"platform", {}},
@@ -36,9 +37,9 @@ const std::array<Layer, 10> kLayers{{
 }};
 
 // The calculator's folders: no Qt header, directly or through the headers they include.
-constexpr std::array<std::string_view, 5> kQtFree{"model", "engine", "report", "building_file", "cli"};
+constexpr std::array<std::string_view, 6> kQtFree{"model", "frame", "engine", "report", "building_file", "cli"};
 // The shared parts below both programs: besides, no include of a folder that uses Qt at all.
-constexpr std::array<std::string_view, 4> kBelowQt{"model", "engine", "report", "building_file"};
+constexpr std::array<std::string_view, 5> kBelowQt{"model", "frame", "engine", "report", "building_file"};
 
 struct SourceFile {
     std::string path;  // relative to root, with '/'
