@@ -83,13 +83,14 @@ std::string LimitsLine(const DesignTargets& t)
 
 // One limit's cell of a story: the value rounded down and its mark, or "---" where the story
 // has no such value.
-std::string Cell(const DesignLimit& limit, const DesignState& s, int k, bool ok)
+std::string Cell(const DesignLimit& limit, const DesignState& s, int k, bool ok, bool judged = true)
 {
     const auto width = static_cast<std::size_t>(limit.cellWidth);
     if (!limit.applies(s, k)) return Padded("---", width);
     const auto valueWidth = static_cast<std::size_t>(limit.valueWidth);
     const std::string gap(width - valueWidth - 2, ' ');  // after the two letters of the mark
-    return Padded(std::string(limit.valuePrefix) + Down(limit.value(s, k), limit.decimals), valueWidth) + Mark(ok) + gap;
+    return Padded(std::string(limit.valuePrefix) + Down(limit.value(s, k), limit.decimals), valueWidth) +
+           (judged ? Mark(ok) : "--") + gap;
 }
 
 // Rounded up to the digits shown: a ratio that must stay at most 1 never reads as 1 when over.
@@ -159,7 +160,7 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
         std::string line = (k < 10 ? " " : "") + std::to_string(k) + "  " + GirderName(s.girderSectionIndex[k]) + "  " +
                            ColumnName(s.columnSectionIndex[k]) + "  ";
         for (const DesignLimit& limit : kDesignLimits) {
-            if (limit.perStory) line += Cell(limit, s, k, story.*limit.ok);
+            if (limit.perStory) line += Cell(limit, s, k, story.*limit.ok, j.frameLimitsJudged);
         }
         line += CapacityCell(story.girderCapacity) + Cell(LimitOf(LimitId::Deflection), s, k, story.deflectionOk);
         line += CapacityCell(story.columnCapacity) + StressCell(story.columnStress) + RankCell(story);

@@ -41,6 +41,8 @@ std::string RankReason(WidthThicknessRank rank, std::optional<WidthThicknessRank
     return "幅厚比 " + std::string(RankText(rank)) + "（" + (minimum ? std::string(RankText(*minimum)) : "") + " 以上が必要）";
 }
 
+std::string SnowReason(double ratio) { return "積雪時の検定比 " + Up(ratio) + "（限界 1.0）"; }
+
 MemberVerdict Verdict(const std::vector<std::string>& reasons)
 {
     MemberVerdict v;
@@ -91,6 +93,7 @@ MemberVerdict GirderVerdict(const DesignState& s, const DesignTargets& targets, 
     if (!story.girderCapacity.ok) reasons.push_back(CapacityReason(story.girderCapacity));
     if (!story.deflectionOk) reasons.push_back(DeflectionReason(story.girderDeflection, targets.deflection));
     if (!story.girderRank.ok) reasons.push_back(RankReason(story.girderRank.rank, targets.minRank));
+    if (!story.snowCase.girderOk) reasons.push_back(SnowReason(story.snowCase.girderRatio));
     return Verdict(reasons);
 }
 
@@ -103,6 +106,7 @@ MemberVerdict ColumnVerdict(const DesignState& s, const DesignTargets& targets, 
     if (!judged.columnCapacity.ok) reasons.push_back(CapacityReason(judged.columnCapacity));
     if (!judged.columnStress.ok) reasons.push_back(StressReason(judged.columnStress));
     if (!judged.columnRank.ok) reasons.push_back(RankReason(judged.columnRank.rank, targets.minRank));
+    if (!judged.snowCase.columnOk) reasons.push_back(SnowReason(judged.snowCase.columnRatio));
     return Verdict(reasons);
 }
 

@@ -3,6 +3,7 @@
 // of every interior joint with its terms; the drift and the strength ratio as figures too.
 #include "model/section_catalogue.h"
 #include "report/calculation_document_builder.h"
+#include "engine/design_conditions.h"
 #include "report/document_parts.h"
 
 namespace tavro::document {
@@ -26,14 +27,33 @@ const StoryRecord* Story(const CalculationRecord& r, int story)
 
 std::string DriftText(const Writer& w, double inverse) { return "1/" + w.N(inverse, Quantity::DriftInverse); }
 
+// The factor of the required modulus as written for the grade: 47 at 235 N/mm², scaled by 235 / F
+// for the other girder grades; 50 (STKR) or 40 (BCR, BCP) at their reference strengths.
+std::string ScaledFactor(int factor, int reference, double F)
+{
+    char text[64];
+    if (F == reference) return std::to_string(factor);
+    std::snprintf(text, sizeof text, "%d × %d / %g", factor, reference, F);
+    return text;
+}
+
+std::string GirderFactorText(const RecordConditions& c) { return ScaledFactor(47, 235, GirderGradeOf(c.design.girderGrade).F); }
+
+std::string ColumnFactorText(const RecordConditions& c)
+{
+    const ColumnGradeRow* grade = ColumnGradeOf(static_cast<std::int16_t>(c.columnGradeChoice));
+    if (!grade) return "40";
+    return grade->family == ColumnFamily::Stkr ? ScaledFactor(50, 235, grade->sizingF) : ScaledFactor(40, 295, grade->sizingF);
+}
+
 }  // namespace
 
 void WriteSections(Writer& w, const CalculationRecord& r)
 {
     const int n = r.conditions.storyCount;
-    const bool stkr = r.conditions.columnGradeChoice == 0;
     const std::string M = TonneMoment(w, "M");
-    w.Formula("必要断面係数：梁 Z = 47 × " + M + "、柱 Z = " + std::string(stkr ? "50" : "40") + " × " + M + "（" +
+    w.Formula("必要断面係数：梁 Z = " + GirderFactorText(r.conditions) + " × " + M + "、柱 Z = " +
+              ColumnFactorText(r.conditions) + " × " + M + "（" +
               ColumnGradeText(r.conditions) + "）  [Z：cm³、M：" + w.Unit(Quantity::Moment) +
               (w.si() ? "、g = 9.80665 kN/t]" : "]"));
     w.Formula("断面は断面表の小さい順に、必要断面係数以上の最初の断面を選ぶ（初期選定）。比 = 必要 Z / 採用 Z ≦ 1 で可。");

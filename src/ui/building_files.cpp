@@ -67,6 +67,8 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
     context.targets = parsed.request.targets;
     context.columnTiers = parsed.request.columnTiers;
     context.state.conditions = parsed.request.conditions;
+    const std::optional<int> grade = parsed.request.entries.gradeChoice;
+    context.extraColumnGrade = grade && *grade > 2 ? grade : std::nullopt;  // the screen shows 0..2 only
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
     context.buildingFile = path;
     return true;

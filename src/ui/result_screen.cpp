@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/design_judgement.h"
 #include "engine/optimise_sections.h"
 #include "model/section_catalogue.h"
@@ -257,9 +258,17 @@ private:
         combo.setToolTip(verdict.ok ? QString() : QString::fromStdString(verdict.reason));
     }
 
-    // The steel of one bay for the rows now chosen.
+    // The steel of one bay for the rows now chosen, and the design conditions other than the
+    // defaults in one line (the whole line in its tool tip when it does not fit).
     void ShowSteelMass()
     {
+        RunStep([&] {
+            const QString conditions = QString::fromStdString(NonDefaultConditionsText(context().state));
+            QLabel& line = Need<QLabel>(QString::fromLatin1(kConditionsLabel));
+            line.setText(line.fontMetrics().elidedText(conditions, Qt::ElideRight, line.width()));
+            line.setToolTip(conditions);
+            line.setAccessibleName(conditions);
+        });
         RunStep([&] {
             Need<QLabel>(QString::fromLatin1(kSteelMassLabel))
                 .setText(QStringLiteral("鋼材量 %1 kg/スパン").arg(FrameSteelMassKg(context().state), 0, 'f', 1));

@@ -156,6 +156,11 @@ ScreenLayout ResultLayout()
     // level label of the top row starts at y 18, its girder label at x 102).
     ControlSpec limits = Command(kLimitsCommand, "判定基準", 50, 1.5, 46, 15, kHeightColour);
     limits.font = {.points = 9};
+    // The design conditions other than the defaults: one line in the free top row between the
+    // limits command and the values' column.
+    ControlSpec conditions = Label(kConditionsLabel, "", 100, 3, 172, 12);
+    conditions.fore = Rgb{128, 0, 0};
+    conditions.font = {.points = 9};
     ControlSpec steelMass = Label(kSteelMassLabel, "", 288, 0, 213, 12);
     steelMass.fore = Rgb{64, 64, 64};
     steelMass.font = {.points = 9};
@@ -178,6 +183,7 @@ ScreenLayout ResultLayout()
         hint,
         optimise,
         steelMass,
+        conditions,
         Command(kPrintGothicCommand, "■印刷■MSｺﾞｼｯｸ", 12, 360, 55, 25, Rgb{255, 255, 0}),
         Command(kPrintMinchoCommand, "■印刷■MS明朝", 72, 360, 55, 25, Rgb{255, 255, 0}),
         Command(kTextOutputCommand, "ﾃｷｽﾄ出力", 132, 360, 55, 25, Rgb{0, 255, 0}),

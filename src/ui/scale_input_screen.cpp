@@ -15,6 +15,7 @@
 #include "platform/report_folder.h"
 #include "ui/app_context.h"
 #include "ui/building_files.h"
+#include "ui/conditions_screen.h"
 #include "ui/fault_rule.h"
 #include "ui/scale_input.h"
 #include "ui/screen.h"
@@ -81,6 +82,7 @@ public:
             });
         });
         OnClick(kOpenFileCommand, [this] { AskAndOpen(); });
+        OnClick(kConditionsCommand, [this] { this->context().screens.ShowModal(kConditionsScreen); });
     }
 
     void OnLoad() override { InitScaleInput(); }
