@@ -41,6 +41,11 @@ RecordConditions Conditions(const DesignState& s, const RecordContext& context)
     const ColumnGradeRow* grade = ColumnGradeOf(s.columnGradeChoice);
     c.columnMemberStrengthNmm2 = grade ? grade->memberF : kMildSteelStrengthNmm2;
     c.girderMemberStrengthNmm2 = GirderGradeOf(s.conditions.girderGrade).F;
+    c.routeName = std::string(RouteOf(s.conditions.route).name);
+    c.frameLimitsJudged = JudgesFrameLimits(s.conditions.route);
+    c.girderGradeName = std::string(GirderGradeOf(s.conditions.girderGrade).name);
+    c.columnStkrFamily = grade && grade->family == ColumnFamily::Stkr;
+    c.columnSizingStrengthNmm2 = grade ? grade->sizingF : 295;
     c.limits = context.limits;
     c.columnTiers = context.columnTiers;
     c.rowsOrigin = context.rowsOrigin;

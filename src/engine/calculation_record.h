@@ -42,6 +42,11 @@ struct RecordConditions {
     ConditionValues values;                    // Z, Tc, T, Rt, C0, S, q and the route's scope
     double columnMemberStrengthNmm2 = 0;       // F of the columns' member checks
     double girderMemberStrengthNmm2 = 0;       // F of the girders' member checks
+    std::string routeName;                     // "1-1", "1-2", "2"
+    bool frameLimitsJudged = true;             // route 2 judges drift, stiffness and strength ratio
+    std::string girderGradeName;               // "SN400B", "SS400", "SN490B"
+    bool columnStkrFamily = true;              // STKR columns (50 cm3 per t m), else BCR/BCP (40)
+    double columnSizingStrengthNmm2 = 235;     // the F the column's required modulus is scaled by
     DesignTargets limits;  // deflection and the least rank included
     int columnTiers = 1;   // stories per column piece the optimiser was held to
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;

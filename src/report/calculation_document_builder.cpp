@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/design_conditions.h"
 #include "report/document_parts.h"
 
 namespace tavro {
@@ -152,13 +151,13 @@ void WriteSummary(Writer& w, const CalculationRecord& r)
                               T("1.000 以下"), T(document::OkText(ok), !ok)});
     }
     const RouteScope& scope = c.values.scope;
-    table.rows.push_back({T("適用範囲"), T("ルート" + std::string(RouteOf(c.design.route).name)),
+    table.rows.push_back({T("適用範囲"), T("ルート" + c.routeName),
                           T(scope.ok ? "範囲内" : scope.reason, !scope.ok), T(""), T(document::OkText(scope.ok), !scope.ok)});
     for (const CheckKind kind : {CheckKind::Drift, CheckKind::Stiffness, CheckKind::Strength}) {
         for (auto check = r.judgement.checks.rbegin(); check != r.judgement.checks.rend(); ++check) {
             if (check->kind != kind) continue;
             std::vector<DocCell> row = JudgementRow(w, *check, n);
-            if (!JudgesFrameLimits(c.design.route) && row.size() == 5) {
+            if (!c.frameLimitsJudged && row.size() == 5) {
                 row[2].missed = false;
                 row[3] = T("（ルート1 は判定しない）");
                 row[4] = T("参考");

@@ -3,7 +3,6 @@
 // of every interior joint with its terms; the drift and the strength ratio as figures too.
 #include "model/section_catalogue.h"
 #include "report/calculation_document_builder.h"
-#include "engine/design_conditions.h"
 #include "report/document_parts.h"
 
 namespace tavro::document {
@@ -37,13 +36,12 @@ std::string ScaledFactor(int factor, int reference, double F)
     return text;
 }
 
-std::string GirderFactorText(const RecordConditions& c) { return ScaledFactor(47, 235, GirderGradeOf(c.design.girderGrade).F); }
+std::string GirderFactorText(const RecordConditions& c) { return ScaledFactor(47, 235, c.girderMemberStrengthNmm2); }
 
 std::string ColumnFactorText(const RecordConditions& c)
 {
-    const ColumnGradeRow* grade = ColumnGradeOf(static_cast<std::int16_t>(c.columnGradeChoice));
-    if (!grade) return "40";
-    return grade->family == ColumnFamily::Stkr ? ScaledFactor(50, 235, grade->sizingF) : ScaledFactor(40, 295, grade->sizingF);
+    return c.columnStkrFamily ? ScaledFactor(50, 235, c.columnSizingStrengthNmm2)
+                              : ScaledFactor(40, 295, c.columnSizingStrengthNmm2);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // scope, snow, wind, steel grades, E and the live-load units, each with where it comes from.
 #include <cstdio>
 
-#include "engine/design_conditions.h"
 #include "report/document_parts.h"
 
 namespace tavro::document {
@@ -34,17 +33,17 @@ void WriteConditionSources(Writer& w, const CalculationRecord& r)
         table.rows.push_back({T(std::move(name)), T(std::move(symbol)), T(std::move(value)), T(std::move(source))});
     };
     row("地震地域係数", "Z", w.N(v.Z, Quantity::Ratio), seismicNotice + " 第1");
-    const bool soil = SoilPeriod(d.soilType).has_value();
+    const bool soil = v.Tc > 0;
     row("地盤種別", "", soil ? "第" + std::to_string(d.soilType) + "種地盤" : "指定なし（Rt = 1）", seismicNotice + " 第2");
     if (soil) row("地盤周期", "Tc", w.N(v.Tc, Quantity::Ratio) + " s", seismicNotice + " 第2");
     row("振動特性係数", soil ? "Rt（T = " + w.N(v.T, Quantity::Ratio) + " s）" : "Rt", w.N(v.Rt, Quantity::Ratio),
         seismicNotice + " 第2");
-    row("構造計算ルート", "", "ルート" + std::string(RouteOf(d.route).name), "平成19年国土交通省告示第593号");
+    row("構造計算ルート", "", "ルート" + c.routeName, "平成19年国土交通省告示第593号");
     row("ルートの適用範囲", "延べ面積 " + Plain(v.scope.floorArea) + " m²",
         v.scope.ok ? "範囲内" : "範囲外（" + v.scope.reason + "）", "同告示");
     row("標準せん断力係数", d.C0 ? "C0（指定）" : "C0", w.N(v.C0, Quantity::Ratio), ordinance + "第88条");
     row("層せん断力係数", "Ci = Z Rt Ai C0", "3.2 の表", ordinance + "第88条");
-    if (!JudgesFrameLimits(d.route)) {
+    if (!c.frameLimitsJudged) {
         row("柱の地震時応力の割増し", d.diaphragm == Diaphragm::Inner ? "内ダイアフラム" : "通しダイアフラム",
             "6 の柱の応力度", "平成19年国土交通省告示第593号");
     }
@@ -64,7 +63,7 @@ void WriteConditionSources(Writer& w, const CalculationRecord& r)
     } else {
         row("風圧力", "", "検討しない", ordinance + "第87条");
     }
-    row("梁の鋼種と基準強度", std::string(GirderGradeOf(d.girderGrade).name),
+    row("梁の鋼種と基準強度", c.girderGradeName,
         "F = " + Plain(c.girderMemberStrengthNmm2) + " N/mm²", "平成12年建設省告示第2464号");
     row("柱の鋼種と基準強度", ColumnGradeText(c), "F = " + Plain(c.columnMemberStrengthNmm2) + " N/mm²",
         "平成12年建設省告示第2464号");

@@ -15,6 +15,7 @@
 
 #include "engine/design_conditions.h"
 #include "ui/app_context.h"
+#include "ui/fault_rule.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
 

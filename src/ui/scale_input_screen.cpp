@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
+#include <utility>
 
 #include "engine/lenient_number.h"
 #include "platform/file_dialogs.h"
@@ -82,17 +83,24 @@ public:
             });
         });
         OnClick(kOpenFileCommand, [this] { AskAndOpen(); });
-        OnClick(kConditionsCommand, [this] { this->context().screens.ShowModal(kConditionsScreen); });
+        OnClick(kConditionsCommand, [this] {
+            // Coming back from the dialog is no return from another screen: the entries stay.
+            backFromConditions_ = true;
+            this->context().screens.ShowModal(kConditionsScreen);
+        });
     }
 
     void OnLoad() override { InitScaleInput(); }
     void OnActivate() override
     {
+        if (std::exchange(backFromConditions_, false)) return;
         InitScaleInput();
         if (const auto building = TakeOpenedScale(context())) ShowOpenedBuilding(*building);
     }
 
 protected:
+    bool backFromConditions_ = false;  // the design conditions dialog is up over this screen
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (TakeFileDrop(event)) return true;

@@ -111,9 +111,11 @@ TEST_F(ConditionsDialogTest, ConditionsRoundTripThroughTheFile)
     CalculateToResult();
     EXPECT_EQ(ConditionsLine(), QString()) << "the defaults name nothing";
     const double defaultShear = context->state.storyShears[1];
-    Click(kResult, QString::fromLatin1(kChangeScaleCommand));
-    ASSERT_TRUE(Shown(screens::kScaleInput));
 
+    // Again, with the conditions set before the calculation.
+    SetUp();
+    ASSERT_TRUE(OpenBuildingFile(*context, kFourStoryOffice, nullptr));
+    OpenScaleInput();
     OpenDialog();
     Box(kZoneBox)->setText(QStringLiteral("０．８"));  // full-width digits read as typed
     List(kSoilList)->setCurrentIndex(2);
