@@ -21,7 +21,7 @@
 #include "cli/state_json.h"
 #include "cli/summary_output.h"
 #include "engine/calculation_record.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "report/calculation_document_builder.h"
 
 namespace tavro::cli {

@@ -105,8 +105,6 @@ double StoryDriftColumnTerm(const DesignState& s, int story, int columnRow)
     return 0.4 * s.storyHeights[story] * s.storyShearMoments[story] / s.columnInertia[columnRow];
 }
 
-double StoryDriftInverse(double girderTerm, double columnTerm) { return 1 / (girderTerm + columnTerm); }
-
 StoryDriftTerms StoryDrift(const DesignState& s, int story, int girderRow, int girderBelowRow, int columnRow)
 {
     StoryDriftTerms t;
@@ -163,11 +161,6 @@ double GirderDesignStrength(const DesignState& s) { return GirderGradeOf(s.condi
 double GirderPlasticMoment(const DesignState& s, int girderRow)
 {
     return GirderDesignStrength(s) * s.girderPlasticModulus[girderRow] / kTcmToTm;
-}
-
-double StrengthRatio(double upperColumnMoment, double lowerColumnMoment, double girderMoment)
-{
-    return (upperColumnMoment + lowerColumnMoment) / (girderMoment + girderMoment);
 }
 
 void CheckSections(DesignState& s)

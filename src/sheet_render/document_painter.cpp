@@ -86,6 +86,7 @@ public:
         }
         if (const auto* chart = std::get_if<DocChart>(&block)) return ChartHeight(*chart);
         if (const auto* frame = std::get_if<DocFrame>(&block)) return FrameHeight(*frame);
+        if (const auto* diagram = std::get_if<DocFrameDiagram>(&block)) return FrameDiagramHeight(*diagram, width_);
         return 0;
     }
 
@@ -206,6 +207,8 @@ public:
             DrawChart(canvas_, *chart, QRectF(0, at.y, width_, ChartHeight(*chart)));
         } else if (const auto* frame = std::get_if<DocFrame>(&block)) {
             DrawFrame(canvas_, *frame, QRectF(0, at.y, width_, FrameHeight(*frame)));
+        } else if (const auto* diagram = std::get_if<DocFrameDiagram>(&block)) {
+            DrawFrameDiagram(canvas_, *diagram, QRectF(0, at.y, width_, FrameDiagramHeight(*diagram, width_)));
         }
     }
 
