@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/design_conditions.h"
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/member_checks.h"
 #include "optimise/optimise_messages.h"
 
