@@ -10,6 +10,7 @@
 #include "engine/design_limits.h"
 #include "engine/screen_entries.h"
 #include "model/design_conditions.h"
+#include "model/design_state.h"
 
 namespace tavro {
 
@@ -25,6 +26,8 @@ struct CalcRequest {
     int columnTiers = 1;    // "columnTiers": the optimiser's column tiers, 1..7
     DesignConditions conditions;  // "seismicZone", "soilType", "route", "C0", "diaphragm", "snow", "wind",
                                   // "girderGrade", "liveLoadUnits"
+    std::vector<double> calcSpans;                 // "calcSpans": bays 1..10, m; empty = one bay of L
+    AnalysisMode analysis = AnalysisMode::Portal;  // "analysis"
 };
 
 struct InputError {

@@ -34,11 +34,12 @@ struct Refusal {
     throw Refusal{std::move(path), std::move(message)};
 }
 
-constexpr std::array<std::string_view, 24> kTopKeys{
+constexpr std::array<std::string_view, 25> kTopKeys{
     "storyCount",  "storyHeights", "spanCalcDirection", "spanShortDirection", "shortSideSpanCount", "columnBase",
     "columnGrade", "roof",         "floors",            "girderSections",     "columnSections",     "targets",
-    "columnTiers", "minRank",      "seismicZone",       "soilType",           "route",              "C0",
-    "diaphragm",   "snow",         "wind",              "girderGrade",        "liveLoadUnits"};
+    "columnTiers", "minRank",      "calcSpans",         "analysis",           "seismicZone",        "soilType",
+    "route",       "C0",           "diaphragm",         "snow",               "wind",               "girderGrade",
+    "liveLoadUnits"};
 constexpr std::array<std::string_view, 3> kSnowKeys{"depthCm", "unitWeight", "heavySnowArea"};
 constexpr std::array<std::string_view, 2> kWindKeys{"V0", "roughness"};
 constexpr std::array<std::string_view, 3> kLevelKeys{"finish", "use", "specialLoad"};
@@ -57,6 +58,8 @@ constexpr std::array<Choice<Diaphragm>, 2> kDiaphragmChoices{{{"through", Diaphr
 constexpr std::array<Choice<GirderGrade>, 3> kGirderGradeChoices{
     {{"SN400B", GirderGrade::SN400B}, {"SS400", GirderGrade::SS400}, {"SN490B", GirderGrade::SN490B}}};
 constexpr std::array<Choice<LiveLoadUnits>, 2> kLiveLoadUnitChoices{{{"kgf", LiveLoadUnits::Kgf}, {"N", LiveLoadUnits::Newton}}};
+constexpr std::array<Choice<AnalysisMode>, 2> kAnalysisChoices{{{"portal", AnalysisMode::Portal},
+                                                                {"frame", AnalysisMode::Frame}}};
 
 struct LevelKind {
     std::string_view name;  // "roof" or "floor"
@@ -337,6 +340,19 @@ DesignConditions Conditions(const Json& doc)
     return c;
 }
 
+// "calcSpans": [7.2, 6.0, 7.2], the bays from column line 0.
+std::vector<double> CalcSpans(const Json& value)
+{
+    const std::string rule = "an array of 1 to 10 numbers greater than 0, the spans of the bays in m, the first bay first";
+    if (!value.is_array() || value.empty() || value.size() > static_cast<std::size_t>(kMaxCalcSpans)) {
+        Refuse("calcSpans", "must be " + rule + ", got " +
+                                (value.is_array() ? Counted(value.size(), "entry", "entries") : Shown(value)));
+    }
+    std::vector<double> spans;
+    for (std::size_t j = 0; j < value.size(); ++j) spans.push_back(Positive(value[j], ElementPath("calcSpans", j)));
+    return spans;
+}
+
 CalcRequest Request(const Json& doc)
 {
     if (!doc.is_object()) Refuse("", "the input must be one JSON object, got " + Shown(doc));
@@ -390,6 +406,16 @@ CalcRequest Request(const Json& doc)
     }
     if (const Json* rank = Member(doc, "minRank")) request.targets.minRank = MinimumRank(*rank);
     request.conditions = Conditions(doc);
+    if (const Json* spans = Member(doc, "calcSpans")) request.calcSpans = CalcSpans(*spans);
+    const Json* analysis = Member(doc, "analysis");
+    if (analysis != nullptr) request.analysis = Choose(*analysis, "analysis", kAnalysisChoices);
+    if (request.calcSpans.size() > 1) {
+        if (request.analysis == AnalysisMode::Portal && analysis != nullptr) {
+            Refuse("analysis", "must be \"frame\" for a frame of " + Counted(request.calcSpans.size(), "bay", "bays") +
+                                   ": the hand method (\"portal\") takes one bay only");
+        }
+        request.analysis = AnalysisMode::Frame;
+    }
     return request;
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "building_file/frame_inputs.h"
 #include "engine/calculation.h"
 #include "model/section_catalogue.h"
 
@@ -30,6 +31,7 @@ bool CalculateDesign(const CalcRequest& request, DesignState& state)
     BuildSectionCatalogue(state);
     state.columnBaseType = request.columnBaseType;
     state.conditions = request.conditions;
+    SetFrameInputs(request, state);
     if (!RunCalculation(state, request.entries)) return false;
 
     const int n = state.storyCount;

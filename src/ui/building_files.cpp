@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "building_file/building_file_writer.h"
+#include "building_file/frame_inputs.h"
 #include "building_file/input_text.h"
 #include "engine/calculation.h"
 #include "engine/lenient_number.h"
@@ -69,6 +70,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
     context.state.conditions = parsed.request.conditions;
     const std::optional<int> grade = parsed.request.entries.gradeChoice;
     context.extraColumnGrade = grade && *grade > 2 ? grade : std::nullopt;  // the screen shows 0..2 only
+    SetFrameInputs(parsed.request, context.state);
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
     context.buildingFile = path;
     return true;
@@ -148,6 +150,7 @@ void SaveBuildingFile(AppContext& context, QWidget* parent)
                          .targets = context.targets,
                          .columnTiers = context.columnTiers,
                          .conditions = st.conditions};
+    GetFrameInputs(st, building);
     for (int k = 1; k <= st.storyCount && k <= kMaxStories; ++k) {
         building.girderSections.push_back(st.girderSectionIndex[k]);
         building.columnSections.push_back(st.columnSectionIndex[k]);
