@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -30,8 +31,13 @@ inline const std::string& ProcessTempDir()
         std::string path;
         Folder()
         {
-            std::string pattern = testing::TempDir() + "tavro_cli_test_XXXXXX";
-            path = ::mkdtemp(pattern.data()) ? pattern + "/" : testing::TempDir();
+            std::random_device random;
+            for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
+                const std::string name = testing::TempDir() + "tavro_cli_test_" + std::to_string(random());
+                std::error_code made;
+                if (std::filesystem::create_directory(name, made)) path = name + "/";
+            }
+            if (path.empty()) path = testing::TempDir();
         }
         ~Folder()
         {

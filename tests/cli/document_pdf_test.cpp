@@ -231,10 +231,15 @@ TEST(DocumentPdf, FailuresAreNamedAndLeaveNothingBehind)
     std::remove(folder.c_str());
     const std::string missing = TempFile("no-such-folder/document.pdf");
     const std::string input = Example("four-story-office");
+    // The Windows build refuses the option itself: its printing module is not built there.
+    const std::vector<std::string> kMissingFolderSays =
+        TAVRO_WINDOWS_BUILD ? std::vector<std::string>{"--pdf and --document are not available on Windows"}
+                            : std::vector<std::string>{"cannot write '" + missing + "'",
+                                                       TAVRO_HAVE_PRINTING_MODULE ? "No such file or directory"
+                                                                                  : "the printing module cannot be loaded"};
     const Case cases[] = {
-        {"folder missing", {"--document", missing, input}, 1,
-         {"cannot write '" + missing + "'",
-          TAVRO_HAVE_PRINTING_MODULE ? "No such file or directory" : "the printing module cannot be loaded"}},
+        {"folder missing", {"--document", missing, input}, TAVRO_WINDOWS_BUILD ? 2 : 1,
+         kMissingFolderSays},
         {"units without document", {"--units", "si", input}, 2, {"'--units' goes with '--document'"}},
         {"unknown units", {"--document", missing, "--units", "kgf", input}, 2, {"t or si, got 'kgf'"}},
         {"document without a name", {input, "--document"}, 2, {"'--document' needs a file name"}},
