@@ -13,15 +13,30 @@
 namespace tavro::os {
 namespace {
 
-// glibc's form of a character Windows writes otherwise or not at all; bytes "" with
-// refused false: written as nothing (the tag characters U+E0000 to U+E007F).
+// The characters Windows' code page 932 and glibc's write differently: glibc's bytes, or
+// refused where glibc has no form. These are all of them (the table test in
+// tests/os_files goes through every character).
 struct GlibcForm {
     char32_t codePoint;
     bool refused;
     std::string_view bytes;
 };
 
-const std::array<GlibcForm, 0> kGlibcForms{{
+const std::array<GlibcForm, 14> kGlibcForms{{
+    {U'\u0080', true, ""},              // Windows: the byte 80
+    {U'\u00A2', false, "\x81\x91"},      // ¢, as ￠
+    {U'\u00A3', false, "\x81\x92"},      // £, as ￡
+    {U'\u00A5', false, "\x5C"},          // ¥, as the byte of "\\"
+    {U'\u00AC', false, "\x81\xCA"},      // ¬, as ￢
+    {U'\u2014', false, "\x81\x5C"},      // — em dash, as ―
+    {U'\u2016', false, "\x81\x61"},      // ‖, as ∥
+    {U'\u203E', false, "\x7E"},          // ‾ overline, as the byte of "~"
+    {U'\u2212', false, "\x81\x7C"},      // − minus, as －
+    {U'\u301C', false, "\x81\x60"},      // 〜 wave dash, as ～
+    {U'\uF8F0', true, ""},              // private use: Windows writes the bytes A0, FD, FE, FF
+    {U'\uF8F1', true, ""},
+    {U'\uF8F2', true, ""},
+    {U'\uF8F3', true, ""},
 }};
 
 const GlibcForm* GlibcFormOf(char32_t codePoint)
