@@ -13,7 +13,7 @@
 #include "cli/calculate_design.h"
 #include "engine/calculation.h"
 #include "engine/load_tables.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "engine/screen_entries.h"
 #include "model/section_catalogue.h"
 

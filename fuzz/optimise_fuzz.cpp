@@ -9,7 +9,7 @@
 
 #include "engine/calculation.h"
 #include "engine/design_judgement.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "fuzz/fuzz_entries.h"
 #include "fuzz/require.h"
 #include "model/section_catalogue.h"

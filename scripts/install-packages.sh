@@ -5,7 +5,7 @@ packages="
   cmake make g++ pkg-config
   qt6-base-dev libqt6printsupport6 qt6-translations-l10n
   libcups2-dev libchm-dev fp-utils
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdg-utils poppler-utils

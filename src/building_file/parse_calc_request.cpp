@@ -14,7 +14,6 @@
 #include "engine/calculation.h"
 #include "engine/design_limits.h"
 #include "engine/member_checks.h"
-#include "engine/optimise_sections.h"
 #include "engine/load_tables.h"
 #include "engine/nearest_text.h"
 #include "model/design_state.h"

@@ -7,7 +7,7 @@
 #include "cli/csv_output.h"
 #include "cli/summary_output.h"
 #include "cli/vary_option.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "report/shift_jis.h"
 
 namespace tavro::cli {

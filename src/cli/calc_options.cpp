@@ -2,7 +2,7 @@
 #include "cli/calc_options.h"
 
 #include "cli/targets_option.h"
-#include "engine/optimise_sections.h"
+#include "engine/design_limits.h"
 #include "os_files/process.h"
 
 #include "program_version.h"

@@ -20,7 +20,7 @@
 #include "cli/state_json.h"
 #include "cli/summary_output.h"
 #include "engine/calculation_record.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "os_files/error_text.h"
 #include "os_files/process.h"
 #include "report/calculation_document_builder.h"

@@ -18,6 +18,10 @@ namespace tavro {
 enum class LimitId : std::size_t { Drift, Stiffness, Strength, Deflection };
 inline constexpr std::size_t kLimitCount = 4;
 
+// The optimiser's column tiers: columns change only every K stories from story 1, K in 1..7.
+inline constexpr int kMinColumnTiers = 1;
+inline constexpr int kMaxColumnTiers = 7;
+
 // The limit's default, from the table below.
 constexpr double DefaultLimit(LimitId id);
 

@@ -72,7 +72,45 @@ struct DocFrame {
     bool fixedBase = false;
 };
 
-using DocBlock = std::variant<DocHeading, DocParagraph, DocTable, DocChart, DocFrame>;
+// The analysed frame of several bays drawn to scale: its members alone, its shape under a load
+// case (the displacements magnified), or a bending-moment diagram on it. Nodes are numbered
+// level by level from the base (level 0), column line 0 first: node = level × (bays + 1) + line.
+enum class FrameDiagramKind { Elevation, Deformed, Moment };
+
+struct DiagramNode {
+    double ux = 0;  // mm, + in the direction of the lateral forces
+    double uy = 0;  // mm, + up
+    double rz = 0;  // rad, counter-clockwise
+};
+
+// Bending moment along a member in the document's units, + where it stretches a girder's
+// bottom face or a column's face towards +x: drawn on the stretched side.
+struct DiagramMoment {
+    double start = 0;  // girder: left end, column: bottom
+    double mid = 0;    // at midspan (a girder under a uniform load: the parabola's middle)
+    double end = 0;    // girder: right end, column: top
+    std::string startText, midText, endText;  // as printed beside the ordinates; empty: none
+};
+
+struct DocFrameDiagram {
+    FrameDiagramKind kind = FrameDiagramKind::Elevation;
+    std::string title;
+    std::vector<double> spans;    // m, bay 1 first
+    std::vector<double> heights;  // m, story 1 first
+    std::vector<std::string> spanTexts;    // as printed under each bay
+    std::vector<std::string> heightTexts;  // as printed beside each story
+    std::vector<std::string> levelLabels;  // "2F" .. "RF", the level on top of each story
+    bool fixedBase = false;
+    // Deformed: every node's displacement, drawn magnified by displacementScale.
+    std::vector<DiagramNode> nodes;
+    double displacementScale = 0;
+    // Moment: columns story 1 first, line 0 first; girders level 1 first, bay 1 first.
+    std::vector<DiagramMoment> columns;
+    std::vector<DiagramMoment> girders;
+    std::string note;  // under the drawing: the scale, the case
+};
+
+using DocBlock = std::variant<DocHeading, DocParagraph, DocTable, DocChart, DocFrame, DocFrameDiagram>;
 
 struct CalculationDocument {
     std::string title;        // on the first page

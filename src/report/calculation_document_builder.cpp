@@ -3,6 +3,8 @@
 #include "report/calculation_document_builder.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "report/document_parts.h"
 
@@ -24,6 +26,15 @@ std::string OriginText(RowsOrigin origin)
     case RowsOrigin::Optimiser: return "限界値をすべて満たす最も軽い断面（最適断面）";
     }
     return "";
+}
+
+constexpr int kUnknownColumnGrade = 2;  // the grade choice "不明"
+
+// "205 000": the thousands set apart by a space no line may break at.
+std::string YoungModulusText()
+{
+    const long e = std::lround(kSteelYoungModulusNmm2);
+    return std::to_string(e / 1000) + "\u00a0" + std::to_string(1000 + e % 1000).substr(1);
 }
 
 std::string BaseText(int baseType) { return baseType == 2 ? "固定" : "ピン"; }
@@ -71,8 +82,8 @@ void WriteSummary(Writer& w, const CalculationRecord& r)
     std::vector<std::string> heights;
     for (double h : c.storyHeights) heights.push_back(w.N(h, Quantity::Length));
     std::string spans = "短辺方向スパン B = " + w.N(c.spanShortDirection, Quantity::Length) + " m";
-    if (c.shortSideSpanCount) spans += "（" + w.N(*c.shortSideSpanCount, Quantity::Slenderness) + " スパン）";
-    w.Body(std::to_string(n) + " 階建ての鉄骨造ラーメン架構（柱：冷間成形角形鋼管 " + c.columnSteelGrade +
+    if (c.shortSideSpanCount) spans += "（" + document::CountText(*c.shortSideSpanCount) + " スパン）";
+    w.Body(std::to_string(n) + " 階建ての鉄骨造ラーメン架構（柱：冷間成形角形鋼管 " + document::ColumnGradeText(c) +
            "、梁：H 形鋼）。階高は 1 階から順に " + Join(heights, "、") + " m、計算方向スパン L = " +
            w.N(c.spanCalcDirection, Quantity::Length) + " m、" + spans + "、柱脚は" + BaseText(c.columnBaseType) +
            "。計算は計算方向の 1 スパン分の架構について行う。");
@@ -119,14 +130,16 @@ void WriteSummary(Writer& w, const CalculationRecord& r)
                               T(document::OkText(g.ok), !g.ok)});
     }
     if (c.limits.minRank) {
+        // Girders by the level they carry, columns by their story, as in the capacity rows.
         const std::string least = std::string(RankText(*c.limits.minRank)) + " 以上";
-        for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
-            const bool ok = s->columnRank.ok && s->girderRank.ok;
-            table.rows.push_back({T("幅厚比 種別（柱 / 梁）"), T(DocumentStoryLabel(s->story)),
-                                  T(std::string(RankText(s->columnRank.rank)) + " / " +
-                                        std::string(RankText(s->girderRank.rank)),
-                                    !ok),
-                                  T(least), T(document::OkText(ok), !ok)});
+        for (const bool girders : {true, false}) {
+            for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
+                const bool ok = girders ? s->girderRank.ok : s->columnRank.ok;
+                table.rows.push_back({T(girders ? "梁 幅厚比 種別" : "柱 幅厚比 種別"),
+                                      T(girders ? DocumentLevelLabel(s->story, n) : DocumentStoryLabel(s->story)),
+                                      T(std::string(RankText(girders ? s->girderRank.rank : s->columnRank.rank)), !ok), T(least),
+                                      T(document::OkText(ok), !ok)});
+            }
         }
     }
     for (const CheckKind kind : {CheckKind::Drift, CheckKind::Stiffness, CheckKind::Strength}) {
@@ -171,14 +184,20 @@ void WriteConditions(Writer& w, const CalculationRecord& r)
     }
     row("計算方向スパン", "L", w.N(c.spanCalcDirection, Quantity::Length), "m");
     row("短辺方向スパン", "B", w.N(c.spanShortDirection, Quantity::Length), "m");
-    if (c.shortSideSpanCount) row("短辺方向スパン数", "m", w.N(*c.shortSideSpanCount, Quantity::Slenderness), "");
+    if (c.shortSideSpanCount) row("短辺方向スパン数", "m", document::CountText(*c.shortSideSpanCount), "");
     row("負担幅", "B' = B m / (m + 1)", w.N(c.tributaryWidth, Quantity::Length), "m");
     row("建物高さ", "ΣH", w.N(c.totalHeight, Quantity::Length), "m");
     row("設計用一次固有周期", "T = 0.03 ΣH", w.N(c.naturalPeriod, Quantity::Ratio), "s");
     row("Ai 分布の係数", "2T / (1 + 3T)", w.N(c.periodFactor, Quantity::Coefficient), "");
-    row("柱の鋼種", "", c.columnSteelGrade, "");
-    row("柱の設計基準強度", "Fc", w.N(c.columnDesignStrength, Quantity::Stress), w.Unit(Quantity::Stress));
-    row("梁の設計基準強度", "Fg", w.N(c.girderDesignStrength, Quantity::Stress), w.Unit(Quantity::Stress));
+    row("柱の鋼種", document::ColumnGradeText(c), "", "");
+    // The strength ratio keeps the F of its tables; the member checks take F in N/mm² as rolled.
+    row("柱の基準強度（柱梁耐力比）", "F", w.N(c.columnDesignStrength, Quantity::Stress), w.Unit(Quantity::Stress));
+    row("柱の基準強度（部材の検定）", "F", w.N(ColumnMemberStrength(static_cast<std::int16_t>(c.columnGradeChoice)),
+                                            Quantity::Stress),
+        w.Unit(Quantity::Stress));
+    row("梁の基準強度（柱梁耐力比）", "F", w.N(c.girderDesignStrength, Quantity::Stress), w.Unit(Quantity::Stress));
+    row("梁の基準強度（部材の検定）", "F", w.N(GirderMemberStrength(), Quantity::Stress), w.Unit(Quantity::Stress));
+    row("鋼材のヤング係数", "E", YoungModulusText(), "N/mm²");
     row("柱脚", "", BaseText(c.columnBaseType), "");
     row("層間変形角の限界", "1/R ≧", w.N(c.limits.drift, Quantity::DriftInverse), "");
     row("剛性率の限界", "Rs ≧", w.N(c.limits.stiffness, Quantity::Ratio), "");
@@ -189,8 +208,8 @@ void WriteConditions(Writer& w, const CalculationRecord& r)
     w.Note(std::string("数値の丸め：表示の桁で四捨五入する（長さ m は小数 3 桁、荷重・力・モーメントは小数 ") +
            (w.si() ? "2 桁、応力度は小数 1" : "3") +
            " 桁、断面係数は小数 1 桁、比は小数 3 桁、1/R は小数以下切り捨て）。計算は丸めない値で行う。" +
-           (w.si() ? "単位は SI（1 t = 9.80665 kN、1 t/cm² = 98.0665 N/mm²）。必要断面係数・層間変形角・耐力の式の係数は "
-                     "t・cm 単位の式のもので、式中の値は t 単位で用いる。"
+           (w.si() ? "単位は SI（1 t = 9.80665 kN、1 t/cm² = 98.0665 N/mm²）。必要断面係数と層間変形角の式の係数は "
+                     "t·m 単位で定めたもので、式にはモーメントを g = 9.80665 kN/t で割った M / g（t·m）を用いる。"
                    : "単位は t（トン重）、t·m、t/m²、t/cm²、cm 系の断面性能。"));
 }
 
@@ -198,7 +217,9 @@ void WriteSteel(Writer& w, const CalculationRecord& r)
 {
     const int n = r.conditions.storyCount;
     w.Heading(1, kChapters[6]);
-    w.Body("1 スパン分の架構として、各階の柱 1 本（長さ H）とその上の梁 1 本（長さ L）を断面表の単位質量で集計する。");
+    w.Body("1 スパン分の架構として、各階の柱 1 本（長さ H）とその上の梁 1 本（長さ L）の質量を集計する。"
+           "1 m あたりの質量は、梁は呼び寸法のフランジとウェブの板の断面積（フィレットを除く）、柱は断面積 A に、"
+           "鋼の密度 7.85 t/m³ を掛けたもの。");
     DocTable table;
     table.header = {"階", "柱", "梁", w.U("鋼材量", Quantity::Mass)};
     table.widths = {1, 3, 3, 1.6};
@@ -216,6 +237,24 @@ void WriteSteel(Writer& w, const CalculationRecord& r)
 
 namespace document {
 std::string OkText(bool ok) { return ok ? "OK" : "NG"; }
+
+std::string ColumnGradeText(const RecordConditions& c)
+{
+    if (c.columnGradeChoice == kUnknownColumnGrade) return "不明（耐力比は BCR295 として、部材の検定は F = 235 として）";
+    return c.columnSteelGrade;
+}
+
+std::string CountText(double count)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, count == std::floor(count) && std::fabs(count) < 1e15 ? "%.0f" : "%g", count);
+    return text;
+}
+
+std::string TonneMoment(const Writer& w, const std::string& symbol)
+{
+    return w.si() ? "(" + symbol + " / g)" : symbol;
+}
 }  // namespace document
 
 const std::vector<std::string>& DocumentChapterHeadings()

@@ -32,8 +32,10 @@ void WriteSections(Writer& w, const CalculationRecord& r)
 {
     const int n = r.conditions.storyCount;
     const bool stkr = r.conditions.columnGradeChoice == 0;
-    w.Formula("必要断面係数：梁 Z = 47 × M、柱 Z = " + std::string(stkr ? "50" : "40") +
-              " × M（" + r.conditions.columnSteelGrade + "）  [Z：cm³、M：t·m]");
+    const std::string M = TonneMoment(w, "M");
+    w.Formula("必要断面係数：梁 Z = 47 × " + M + "、柱 Z = " + std::string(stkr ? "50" : "40") + " × " + M + "（" +
+              ColumnGradeText(r.conditions) + "）  [Z：cm³、M：" + w.Unit(Quantity::Moment) +
+              (w.si() ? "、g = 9.80665 kN/t]" : "]"));
     w.Formula("断面は断面表の小さい順に、必要断面係数以上の最初の断面を選ぶ（初期選定）。比 = 必要 Z / 採用 Z ≦ 1 で可。");
     DocTable table;
     table.header = {"位置", "部材", w.U("設計用 M", Quantity::Moment), "必要 Z (cm³)", "初期選定", "採用断面",
@@ -61,21 +63,25 @@ void WriteSections(Writer& w, const CalculationRecord& r)
     w.Add(std::move(table));
 
     w.Heading(2, "5.1 採用断面の断面性能");
-    DocTable properties;
-    properties.header = {"階", "梁", "Ix (cm4)", "Zp (cm³)", "iy (cm)", "柱", "I (cm4)", "Zp (cm³)", "A (cm²)"};
-    properties.widths = {0.7, 2.2, 1, 1, 0.8, 2, 1, 1, 0.9};
-    properties.leftAligned = {true, true, false, false, false, true, false, false, false};
+    // Girders by the level they carry, columns by their story: a table each.
+    DocTable girders;
+    girders.header = {"床", "梁", "Ix (cm4)", "Zp (cm³)", "iy (cm)"};
+    girders.widths = {0.8, 2.4, 1, 1, 1};
+    girders.leftAligned = {true, true, false, false, false};
+    DocTable columns;
+    columns.header = {"階", "柱", "I (cm4)", "Zp (cm³)", "A (cm²)"};
+    columns.widths = girders.widths;
+    columns.leftAligned = girders.leftAligned;
     for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
-        properties.rows.push_back({T(DocumentStoryLabel(s->story)), T(s->girder.designation),
-                                   w.C(s->girder.inertia, Quantity::Inertia),
-                                   w.C(s->girder.plasticModulus, Quantity::Modulus),
-                                   w.C(s->girder.radiusY, Quantity::Radius), T(s->column.designation),
-                                   w.C(s->column.inertia, Quantity::Inertia),
-                                   w.C(s->column.plasticModulus, Quantity::Modulus),
-                                   w.C(s->column.area, Quantity::Area)});
+        girders.rows.push_back({T(DocumentLevelLabel(s->story, n)), T(s->girder.designation),
+                                w.C(s->girder.inertia, Quantity::Inertia), w.C(s->girder.plasticModulus, Quantity::Modulus),
+                                w.C(s->girder.radiusY, Quantity::Radius)});
+        columns.rows.push_back({T(DocumentStoryLabel(s->story)), T(s->column.designation),
+                                w.C(s->column.inertia, Quantity::Inertia), w.C(s->column.plasticModulus, Quantity::Modulus),
+                                w.C(s->column.area, Quantity::Area)});
     }
-    w.Add(std::move(properties));
-    w.Note("梁の階は、その階の柱の上の床の梁（例：1 階 → " + DocumentLevelLabel(1, n) + " の梁）。");
+    w.Add(std::move(girders));
+    w.Add(std::move(columns));
 }
 
 void WriteChecks(Writer& w, const CalculationRecord& r)
@@ -97,16 +103,19 @@ void WriteChecks(Writer& w, const CalculationRecord& r)
     w.Add(std::move(braces));
 
     w.Heading(2, "6.2 層間変形角");
-    w.Formula("2 階以上：A = 1.6 × L × M / (Ig上 + Ig下)、B = 0.4 × H × M / Ic、1/R = 1 / (A + B)");
+    const std::string M = TonneMoment(w, "M");
+    w.Formula("2 階以上：A = 1.6 × L × " + M + " / (Ig上 + Ig下)、B = 0.4 × H × " + M + " / Ic、1/R = 1 / (A + B)");
     if (c.columnBaseType == 2) {
-        w.Formula("1 階（固定）：A = 1.26 × Ic + 2.52 × Ig × H / L、B = 2 × M × H + M × Ig × H² / (L × Ic)、1/R = A / B");
+        w.Formula("1 階（固定）：A = 1.26 × Ic + 2.52 × Ig × H / L、B = 2 × " + M + " × H + " + M +
+                  " × Ig × H² / (L × Ic)、1/R = A / B");
     } else {
-        w.Formula("1 階（ピン）：A = 0.8 × L × M / Ig、B = 1.6 × H × M / Ic、1/R = 1 / (A + B)");
+        w.Formula("1 階（ピン）：A = 0.8 × L × " + M + " / Ig、B = 1.6 × H × " + M + " / Ic、1/R = 1 / (A + B)");
     }
-    w.Formula("M = Q × H / 2（t·m）、Ig・Ic：梁・柱の断面二次モーメント（cm4）、L・H：m。限界 1/R ≧ " +
+    w.Formula("M = Q × H / 2（" + w.Unit(Quantity::Moment) + (w.si() ? "、g = 9.80665 kN/t" : "") +
+              "）、Ig・Ic：梁・柱の断面二次モーメント（cm4）、L・H：m。限界 1/R ≧ " +
               w.N(c.limits.drift, Quantity::DriftInverse) + "。");
     DocTable drift;
-    drift.header = {"階", "M (t·m)", "Ig上 (cm4)", "Ig下 (cm4)", "Ic (cm4)", "A", "B", "1/R", "判定"};
+    drift.header = {"階", w.U("M", Quantity::Moment), "Ig上 (cm4)", "Ig下 (cm4)", "Ic (cm4)", "A", "B", "1/R", "判定"};
     drift.widths = {0.8, 1, 1, 1, 1, 1.1, 1.1, 1, 0.7};
     drift.leftAligned = {true, false, false, false, false, false, false, false, true};
     DocChart driftChart;
@@ -118,7 +127,7 @@ void WriteChecks(Writer& w, const CalculationRecord& r)
     for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
         const bool ok = Ok(r, CheckKind::Drift, s->story);
         const StoryRecord* below = Story(r, s->story - 1);
-        drift.rows.push_back({T(DocumentStoryLabel(s->story)), T(Number(s->storyShearMoment, Quantity::Moment, DocumentUnits::Tonne)),  // t·m: the formula's units
+        drift.rows.push_back({T(DocumentStoryLabel(s->story)), w.C(s->storyShearMoment, Quantity::Moment),
                               w.C(s->girder.inertia, Quantity::Inertia),
                               below ? w.C(below->girder.inertia, Quantity::Inertia) : T("—"),
                               w.C(s->column.inertia, Quantity::Inertia), w.C(s->driftTermA, Quantity::Term),
@@ -165,8 +174,14 @@ void WriteChecks(Writer& w, const CalculationRecord& r)
                                w.C(*level->interiorColumnAxialForce, Quantity::Force)});
     }
     w.Add(std::move(column));
-    w.Formula("Ny = Fc × A、ν = N / Ny、r = 1 − 4ν² / 3（ν ≦ 0.5）、r = 4(1 − ν) / 3（ν > 0.5）");
-    w.Formula("Mpc = r × Fc × Zp / 100、Mpb = Fg × Zp / 100（t·m）、耐力比 = (Mpc上 + Mpc下) / (Mpb左 + Mpb右)、限界 " +
+    // F × A and F × Zp in the document's units: t/cm² × cm² = t, N/mm² × cm² = 0.1 kN; t/cm² × cm³ = 0.01 t·m,
+    // N/mm² × cm³ = 0.001 kN·m.
+    const std::string toForce = w.si() ? " / 10" : "";
+    const std::string toMoment = w.si() ? " / 1000" : " / 100";
+    w.Formula("Ny = F × A" + toForce + "（" + w.Unit(Quantity::Force) + "：F " + w.Unit(Quantity::Stress) +
+              "、A cm²）、ν = N / Ny、r = 1 − 4ν² / 3（ν ≦ 0.5）、r = 4(1 − ν) / 3（ν > 0.5）");
+    w.Formula("Mpc = r × F × Zp" + toMoment + "、Mpb = F × Zp" + toMoment + "（" + w.Unit(Quantity::Moment) + "：Zp cm³、" +
+              "F は柱・梁それぞれの柱梁耐力比の基準強度）、耐力比 = (Mpc上 + Mpc下) / (Mpb左 + Mpb右)、限界 " +
               w.N(c.limits.strength, Quantity::Ratio) + " 以上。両側の梁はその床の梁。");
     DocTable axial;
     axial.header = {"接合部", w.U("N上", Quantity::Force), w.U("N下", Quantity::Force), w.U("Ny上", Quantity::Force),

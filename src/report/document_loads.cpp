@@ -33,8 +33,9 @@ void WriteLoads(Writer& w, const CalculationRecord& r)
     const std::string load = w.Unit(Quantity::Load);
     const std::string force = w.Unit(Quantity::Force);
     w.Heading(2, "3.1 床荷重");
-    w.Formula("qF = DL + LLF（架構用）、qE = DL + LLE（地震用）  DL：固定荷重、LL：積載荷重 [" + load +
-              "]。特殊荷重は入力値（kg/m²）の 1/1000 を LLE とし、LLF = 2.001 × LLE。");
+    w.Formula("qF = DL + LLF（架構用）、qE = DL + LLE（地震用）  DL：固定荷重、LL：積載荷重 [" + load + "]。特殊荷重は" +
+              (w.si() ? "入力値（kg/m²）× 9.80665 / 1000 を LLE (kN/m²)" : "入力値（kg/m²）の 1/1000 を LLE (t/m²)") +
+              " とし、LLF = 2.001 × LLE。");
     DocTable loads;
     loads.header = {"床", "仕上", "用途", w.U("DL", Quantity::Load), w.U("LLF", Quantity::Load),
                     w.U("LLE", Quantity::Load), w.U("qF", Quantity::Load), w.U("qE", Quantity::Load)};
@@ -72,9 +73,11 @@ void WriteMoments(Writer& w, const CalculationRecord& r)
     const int n = r.conditions.storyCount;
     const std::string moment = w.Unit(Quantity::Moment);
     w.Heading(2, "4.1 梁");
-    w.Formula("鉛直荷重時 C = B × qF × L² / 15、地震時 = 直下の柱の上端 + 直上の柱の下端（屋上は最上階の柱の上端）  [" +
+    w.Formula("鉛直荷重時 C = B × qF × L² / 15、地震時 = 直下の柱の柱頭 + 直上の柱の柱脚（屋上は最上階の柱の柱頭）  [" +
               moment + "]");
-    w.Formula("設計用 M = max(鉛直 + 地震時, 1.5 × 鉛直)。均し：1 階から順に、直上の梁の値（均し前）を下回るときはその値とする。");
+    w.Formula("設計用 M = max(鉛直 + 地震時, 1.5 × 鉛直)");
+    w.Body("均し：下の階の設計用モーメントを上の階の値より小さくしない操作。1 階から順に、各階の値が直上の階の値"
+           "（均し前）を下回るときは直上の値とする。表の「均し前 → 後」はその前後の値。");
     DocTable girders;
     girders.header = {"床", w.U("鉛直 C", Quantity::Moment), w.U("地震時", Quantity::Moment),
                       w.U("設計用 均し前 → 後", Quantity::Moment)};
@@ -87,17 +90,17 @@ void WriteMoments(Writer& w, const CalculationRecord& r)
     w.Add(std::move(girders));
 
     w.Heading(2, "4.2 柱");
-    w.Formula("鉛直荷重時：上端 C(k) / 2（最上階は C(n)）、下端 C(k−1) / 2（1 階は固定で上端の 1/2、ピンで 0）  [" + moment + "]");
-    w.Formula("地震時：層モーメント M = Q × H / 2 の上端 a × M、下端 b × M（最上階 a = 0.65、b = 0.5、中間階 0.6、"
-              "0.55、1 階 固定 0.5、0.65（STKR400 は下端 × 1.4）、ピン 1、0）");
-    w.Formula("設計用：上端・下端それぞれ max(鉛直 + 地震時, 1.5 × 鉛直) の大きい方。均しは梁と同じ。");
+    w.Formula("鉛直荷重時：柱頭 C(k) / 2（最上階は C(n)）、柱脚 C(k−1) / 2（1 階は固定で柱頭の 1/2、ピンで 0）  [" + moment + "]");
+    w.Formula("地震時：層モーメント M = Q × H / 2 の柱頭 a × M、柱脚 b × M（最上階 a = 0.65、b = 0.5、中間階 0.6、"
+              "0.55、1 階 固定 0.5、0.65（STKR400 は柱脚 × 1.4）、ピン 1、0）");
+    w.Formula("設計用：柱頭・柱脚それぞれ max(鉛直 + 地震時, 1.5 × 鉛直) の大きい方。均しは梁と同じ。");
     DocTable seismic;
-    seismic.header = {"階", w.U("M = QH/2", Quantity::Moment), "a", "b", w.U("上端 鉛直", Quantity::Moment),
-                      w.U("下端 鉛直", Quantity::Moment), w.U("上端 地震時", Quantity::Moment),
-                      w.U("下端 地震時", Quantity::Moment)};
+    seismic.header = {"階", w.U("M = QH/2", Quantity::Moment), "a", "b", w.U("柱頭 鉛直", Quantity::Moment),
+                      w.U("柱脚 鉛直", Quantity::Moment), w.U("柱頭 地震時", Quantity::Moment),
+                      w.U("柱脚 地震時", Quantity::Moment)};
     seismic.widths = {0.8, 1.2, 0.8, 1.2, 1.1, 1.1, 1.1, 1.1};
     DocTable design;
-    design.header = {"階", w.U("上端 設計用", Quantity::Moment), w.U("下端 設計用", Quantity::Moment),
+    design.header = {"階", w.U("柱頭 設計用", Quantity::Moment), w.U("柱脚 設計用", Quantity::Moment),
                      w.U("設計用 均し前 → 後", Quantity::Moment)};
     design.widths = {1, 1.4, 1.4, 2.6};
     for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
@@ -118,11 +121,11 @@ void WriteMoments(Writer& w, const CalculationRecord& r)
     chart.title = "図 2  設計用曲げモーメント（均し後）";
     chart.axis = "M (" + moment + ")";
     ChartSeries girder;
-    girder.name = "梁（各階の上の床）";
+    girder.name = "梁（床）";
     ChartSeries column;
-    column.name = "柱";
+    column.name = "柱（階）";
     for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
-        chart.rowLabels.push_back(DocumentStoryLabel(s->story));
+        chart.rowLabels.push_back(StoryAndLevel(s->story, n));
         girder.values.push_back(InUnits(s->girderDesignMoment, Quantity::Moment, w.units()));
         girder.labels.push_back(w.N(s->girderDesignMoment, Quantity::Moment));
         column.values.push_back(InUnits(s->columnDesignMoment, Quantity::Moment, w.units()));

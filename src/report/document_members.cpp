@@ -24,7 +24,7 @@ void WriteMemberChecks(Writer& w, const CalculationRecord& r)
            (limits.minRank ? "幅厚比は " + std::string(RankText(*limits.minRank)) + " 以上を可とする。"
                            : "幅厚比の種別は示すのみで判定しない。"));
     w.Formula("柱：N = 中柱の長期軸力（架構用の荷重の累計）、i = √(I / A)、λ = lk / i（lk = 階高）、"
-              "Λ = √(π²E / 0.6F)、fc：長期許容圧縮応力度、fb = F / 1.5");
+              "Λ = √(π²E / 0.6F)（E：ヤング係数、F：部材の検定の基準強度）、fc：長期許容圧縮応力度、fb = F / 1.5");
     w.Formula("長期 σc / fc + σb / fb ≦ 1（σb = ML / Z、ML：鉛直荷重時の柱モーメントの大きい方）、"
               "短期 σc / 1.5fc + σb / 1.5fb ≦ 1（σb = MS / Z、MS：設計用モーメント）");
     DocTable axial;
@@ -73,19 +73,28 @@ void WriteMemberChecks(Writer& w, const CalculationRecord& r)
 
     w.Formula("幅厚比：角形鋼管 B / t（FA 33、FB 37、FC 48）、H 形鋼 フランジ (B/2) / tf（9、11、15.5）・"
               "ウェブ (H − 2tf) / tw（60、65、71）、いずれも × √(235 / F)。梁は悪い方の種別。");
-    DocTable ranks;
-    ranks.header = {"階", "柱 B / t", "柱の種別", "梁 フランジ", "梁 ウェブ", "梁の種別"};
-    ranks.widths = {0.7, 1, 1, 1, 1, 1};
-    ranks.leftAligned = {true, false, true, false, false, true};
+    // Girders by the level they carry, columns by their story: a table each.
+    DocTable girderRanks;
+    girderRanks.header = {"床", "梁", "フランジ (B/2) / tf", "ウェブ (H − 2tf) / tw", "種別"};
+    girderRanks.widths = {0.7, 2, 1.2, 1.2, 0.8};
+    girderRanks.leftAligned = {true, true, false, false, true};
+    DocTable columnRanks;
+    columnRanks.header = {"階", "柱", "B / t", "種別"};
+    columnRanks.widths = {0.7, 2, 1.2, 0.8};
+    columnRanks.leftAligned = {true, true, false, true};
     for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
         const ColumnRankCheck& c = s->columnRank;
         const GirderRankCheck& g = s->girderRank;
-        ranks.rows.push_back({T(DocumentStoryLabel(s->story)), c.valid ? w.C(c.wall.ratio, Quantity::Slenderness) : T("—"),
-                              T(RankOf(c.valid, c.rank), !c.ok),
-                              g.valid ? w.C(g.flange.ratio, Quantity::Slenderness) : T("—"),
-                              g.valid ? w.C(g.web.ratio, Quantity::Slenderness) : T("—"), T(RankOf(g.valid, g.rank), !g.ok)});
+        girderRanks.rows.push_back({T(DocumentLevelLabel(s->story, n)), T(s->girder.designation),
+                                    g.valid ? w.C(g.flange.ratio, Quantity::Slenderness) : T("—"),
+                                    g.valid ? w.C(g.web.ratio, Quantity::Slenderness) : T("—"),
+                                    T(RankOf(g.valid, g.rank), !g.ok)});
+        columnRanks.rows.push_back({T(DocumentStoryLabel(s->story)), T(s->column.designation),
+                                    c.valid ? w.C(c.wall.ratio, Quantity::Slenderness) : T("—"),
+                                    T(RankOf(c.valid, c.rank), !c.ok)});
     }
-    w.Add(std::move(ranks));
+    w.Add(std::move(girderRanks));
+    w.Add(std::move(columnRanks));
 }
 
 }  // namespace tavro::document

@@ -2,7 +2,10 @@
 #include "report/document_numbers.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace tavro {
 namespace {
@@ -45,6 +48,18 @@ const Kind& KindOf(Quantity quantity)
     return kKinds[0];
 }
 
+// The value to the given significant digits in positional notation, never with an exponent:
+// 81810 rather than 8.181e+04, 0.0009542 rather than 9.542e-04.
+void SignificantDigits(char* text, std::size_t size, double value, int digits)
+{
+    char scientific[64];
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);  // rounded once, here
+    const char* e = std::strchr(scientific, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    const double rounded = std::strtod(scientific, nullptr);
+    std::snprintf(text, size, "%.*f", std::max(0, digits - 1 - exponent), rounded);
+}
+
 }  // namespace
 
 double InUnits(double value, Quantity quantity, DocumentUnits units)
@@ -63,7 +78,7 @@ std::string Number(double value, Quantity quantity, DocumentUnits units)
     if (decimals == -2) {
         std::snprintf(text, sizeof text, "%.0f", std::floor(v));
     } else if (decimals == -1) {
-        std::snprintf(text, sizeof text, "%.4g", v);
+        SignificantDigits(text, sizeof text, v, 4);
     } else {
         std::snprintf(text, sizeof text, "%.*f", decimals, v);
     }

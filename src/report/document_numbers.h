@@ -25,7 +25,7 @@ enum class Quantity {
     Slenderness,  // 1 decimal
     DriftInverse, // whole part, as the result screen shows it
     Mass,         // kg, 1 decimal
-    Term,         // a term of a formula in mixed units: 4 significant digits
+    Term,         // a term of a formula in mixed units: 4 significant digits, no exponent
     LineLoad,     // t/m or kN/m
     Deflection,   // mm, 2 decimals
 };

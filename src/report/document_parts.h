@@ -49,4 +49,11 @@ void WriteMemberChecks(Writer& w, const CalculationRecord& record);
 
 std::string OkText(bool ok);
 
+// The column grade as every chapter names it; an unknown grade says which F each check takes.
+std::string ColumnGradeText(const RecordConditions& conditions);
+// A count the entries may give as a decimal: "3" for 3.0, otherwise the number as entered.
+std::string CountText(double count);
+// "M" in the tonne units the empirical formulas were set up in; "(M / g)" in SI, g = 9.80665 kN/t.
+std::string TonneMoment(const Writer& w, const std::string& symbol);
+
 }  // namespace tavro::document

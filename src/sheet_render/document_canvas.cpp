@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
+
+#include "report/line_breaks.h"
 
 namespace tavro {
 
@@ -38,11 +41,22 @@ double DocCanvas::LineHeight(const QFont& font) const
     return QFontMetricsF(font, painter_.device()).lineSpacing() / u_;
 }
 
-double DocCanvas::WrappedHeight(const QString& text, const QFont& font, double width) const
+std::vector<QString> DocCanvas::Lines(const QString& text, const QFont& font, double width) const
 {
     const QFontMetricsF metrics(font, painter_.device());
-    const QRectF bound = metrics.boundingRect(QRectF(0, 0, width * u_, 1e7), Qt::TextWordWrap, text);
-    return bound.height() / u_;
+    const auto measure = [&](std::u32string_view piece) {
+        return metrics.horizontalAdvance(QString::fromUcs4(piece.data(), static_cast<qsizetype>(piece.size()))) / u_;
+    };
+    std::vector<QString> lines;
+    for (const std::u32string& line : WrapLines(text.toStdU32String(), width, measure)) {
+        lines.push_back(QString::fromStdU32String(line));
+    }
+    return lines;
+}
+
+double DocCanvas::WrappedHeight(const QString& text, const QFont& font, double width) const
+{
+    return static_cast<double>(std::max<std::size_t>(Lines(text, font, width).size(), 1)) * LineHeight(font);
 }
 
 QRectF DocCanvas::Device(const QRectF& box) const
@@ -61,7 +75,22 @@ void DocCanvas::TextIn(const QRectF& box, int flags, const QString& text, const 
 {
     painter_.setFont(font);
     painter_.setPen(ink);
-    painter_.drawText(Device(box), flags, text);
+    if (!(flags & Qt::TextWordWrap)) {
+        painter_.drawText(Device(box), flags, text);
+        return;
+    }
+    // Our own line breaks, each line placed as the flags align the block of them.
+    const std::vector<QString> lines = Lines(text, font, box.width());
+    const double pitch = LineHeight(font);
+    const double height = pitch * static_cast<double>(lines.size());
+    double y = box.top();
+    if (flags & Qt::AlignVCenter) y += (box.height() - height) / 2;
+    if (flags & Qt::AlignBottom) y += box.height() - height;
+    const int across = flags & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+    for (const QString& line : lines) {
+        painter_.drawText(Device(QRectF(box.left(), y, box.width(), pitch)), across | Qt::AlignVCenter, line);
+        y += pitch;
+    }
 }
 
 void DocCanvas::Line(QPointF from, QPointF to, const QColor& ink, double width, Qt::PenStyle style)

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 #include "report/calculation_document.h"
 
@@ -31,12 +32,14 @@ public:
     double Width(const QString& text, const QFont& font) const;
     double Ascent(const QFont& font) const;
     double LineHeight(const QFont& font) const;
-    // Height of text wrapped to width (flags as QPainter::drawText's).
+    // Text broken into lines within width where the document's line-break rules allow.
+    std::vector<QString> Lines(const QString& text, const QFont& font, double width) const;
+    // Height of text wrapped to width as TextIn with Qt::TextWordWrap draws it.
     double WrappedHeight(const QString& text, const QFont& font, double width) const;
 
     // Text on a baseline starting at x.
     void Text(double x, double baseline, const QString& text, const QFont& font, const QColor& ink = kDocInk);
-    // Text in a box, aligned and wrapped as flags say.
+    // Text in a box, aligned as flags say; with Qt::TextWordWrap broken into lines by Lines().
     void TextIn(const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& ink = kDocInk);
 
     void Line(QPointF from, QPointF to, const QColor& ink, double width, Qt::PenStyle style = Qt::SolidLine);

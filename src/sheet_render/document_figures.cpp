@@ -84,6 +84,28 @@ const std::string& At(const std::vector<std::string>& texts, std::size_t i)
 
 }  // namespace
 
+void DrawBaseSupport(DocCanvas& canvas, double x, double base, bool fixed)
+{
+    if (fixed) {
+        canvas.Line({x - 9, base}, {x + 9, base}, kDocInk, 1.2);
+        for (double h = -9; h < 9; h += 4) canvas.Line({x + h, base + 5}, {x + h + 4, base}, kDocInk, 0.5);
+        return;
+    }
+    QPainterPath pin;
+    pin.moveTo(x, base);
+    pin.lineTo(x - 5, base + 8);
+    pin.lineTo(x + 5, base + 8);
+    pin.closeSubpath();
+    canvas.Path(pin, Qt::transparent, kDocInk, 0.8);
+}
+
+void DrawDimensionLine(DocCanvas& canvas, QPointF from, QPointF to)
+{
+    canvas.Line(from, to, kDocRuleInk, 0.5);
+    const QPointF tick = from.x() == to.x() ? QPointF(3, 0) : QPointF(0, 3);
+    for (const QPointF end : {from, to}) canvas.Line(end - tick, end + tick, kDocRuleInk, 0.5);
+}
+
 double ChartHeight(const DocChart& chart)
 {
     return kTitleHeight + static_cast<double>(chart.rowLabels.size()) * RowPitch(chart) + kAxisHeight;
@@ -95,8 +117,10 @@ void DrawChart(DocCanvas& canvas, const DocChart& chart, const QRectF& box)
     const QFont labelFont = canvas.Font(kLabelPoints);
     canvas.Text(box.left(), box.top() + canvas.Ascent(titleFont), Q(chart.title), titleFont);
 
-    const double plotLeft = box.left() + kLabelColumn;
-    const double plotWidth = box.width() - kLabelColumn - kValueColumn;
+    double labelColumn = kLabelColumn;  // wide enough for the longest row label
+    for (const std::string& label : chart.rowLabels) labelColumn = std::max(labelColumn, canvas.Width(Q(label), labelFont) + 6);
+    const double plotLeft = box.left() + labelColumn;
+    const double plotWidth = box.width() - labelColumn - kValueColumn;
     const double plotTop = box.top() + kTitleHeight;
     const double pitch = RowPitch(chart);
     const double plotBottom = plotTop + static_cast<double>(chart.rowLabels.size()) * pitch;
@@ -198,35 +222,18 @@ void DrawFrame(DocCanvas& canvas, const DocFrame& frame, const QRectF& box)
         const QString level = Q(At(frame.levelLabels, k));
         canvas.Text(left - 6 - canvas.Width(level, labelFont), above + 3, level, labelFont, kDocGreyInk);
         const double dimX = box.left() + 48;
-        canvas.Line({dimX, below}, {dimX, above}, kDocRuleInk, 0.5);
-        canvas.Line({dimX - 3, above}, {dimX + 3, above}, kDocRuleInk, 0.5);
-        canvas.Line({dimX - 3, below}, {dimX + 3, below}, kDocRuleInk, 0.5);
+        DrawDimensionLine(canvas, {dimX, below}, {dimX, above});
         const QString height = Q(At(frame.heightTexts, k));
         canvas.Text(dimX - 4 - canvas.Width(height, labelFont), (above + below) / 2 + 3, height, labelFont);
     }
 
-    // The base: a hatched ground under fixed columns, a pin's triangle otherwise.
-    for (double at : {left, right}) {
-        if (frame.fixedBase) {
-            canvas.Line({at - 9, base}, {at + 9, base}, kDocInk, 1.2);
-            for (double h = -9; h < 9; h += 4) canvas.Line({at + h, base + 5}, {at + h + 4, base}, kDocInk, 0.5);
-        } else {
-            QPainterPath pin;
-            pin.moveTo(at, base);
-            pin.lineTo(at - 5, base + 8);
-            pin.lineTo(at + 5, base + 8);
-            pin.closeSubpath();
-            canvas.Path(pin, Qt::transparent, kDocInk, 0.8);
-        }
-    }
+    for (double at : {left, right}) DrawBaseSupport(canvas, at, base, frame.fixedBase);
     const QString baseName = frame.fixedBase ? QStringLiteral("柱脚 固定") : QStringLiteral("柱脚 ピン");
     canvas.Text(right + 10, base + 4, baseName, labelFont, kDocGreyInk);
 
     // The span L below.
     const double dimY = base + 24;
-    canvas.Line({left, dimY}, {right, dimY}, kDocRuleInk, 0.5);
-    canvas.Line({left, dimY - 3}, {left, dimY + 3}, kDocRuleInk, 0.5);
-    canvas.Line({right, dimY - 3}, {right, dimY + 3}, kDocRuleInk, 0.5);
+    DrawDimensionLine(canvas, {left, dimY}, {right, dimY});
     const QString span = Q(frame.spanText);
     canvas.Text(left + (kFrameWidth - canvas.Width(span, labelFont)) / 2, dimY - 3, span, labelFont);
 }

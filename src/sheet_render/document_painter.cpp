@@ -86,6 +86,7 @@ public:
         }
         if (const auto* chart = std::get_if<DocChart>(&block)) return ChartHeight(*chart);
         if (const auto* frame = std::get_if<DocFrame>(&block)) return FrameHeight(*frame);
+        if (const auto* diagram = std::get_if<DocFrameDiagram>(&block)) return FrameDiagramHeight(*diagram, width_);
         return 0;
     }
 
@@ -111,12 +112,24 @@ public:
         }
         return tallest + 2 * kCellPad;
     }
-    double TableRowHeight() const { return canvas_.LineHeight(canvas_.Font(kTablePoints)) + 2 * kCellPad; }
+    // A row as tall as its tallest cell: a text wider than its column goes on in the lines below.
+    double TableRowHeight(const DocTable& table, std::size_t r) const
+    {
+        const QFont font = canvas_.Font(kTablePoints);
+        double tallest = canvas_.LineHeight(font);
+        if (r < table.rows.size()) {
+            const std::vector<double> widths = ColumnWidths(table);
+            for (std::size_t c = 0; c < table.rows[r].size() && c < widths.size(); ++c) {
+                tallest = std::max(tallest, canvas_.WrappedHeight(Q(table.rows[r][c].text), font, widths[c] - 2 * kCellPad));
+            }
+        }
+        return tallest + 2 * kCellPad;
+    }
 
     // The height the first part of a block needs on a page: a table's header and one row.
     double FirstPartHeight(const DocBlock& block) const
     {
-        if (const auto* table = std::get_if<DocTable>(&block)) return TableHeaderHeight(*table) + TableRowHeight();
+        if (const auto* table = std::get_if<DocTable>(&block)) return TableHeaderHeight(*table) + TableRowHeight(*table, 0);
         return Height(block);
     }
 
@@ -134,15 +147,21 @@ public:
             const double before = y > 0 ? Before(block) : 0;
             if (const auto* table = std::get_if<DocTable>(&block)) {
                 const double head = TableHeaderHeight(*table);
-                const double row = TableRowHeight();
                 std::size_t from = 0;
-                if (y + before + head + row > height_) newPage();
+                if (y + before + head + TableRowHeight(*table, 0) > height_) newPage();
                 else y += before;
                 do {
-                    const auto fit = static_cast<std::size_t>(std::max(0.0, (height_ - y - head) / row));
-                    const std::size_t to = std::min(table->rows.size(), from + std::max<std::size_t>(fit, 1));
+                    // As many rows as fit below the header, at least one.
+                    double used = head;
+                    std::size_t to = from;
+                    while (to < table->rows.size()) {
+                        const double row = TableRowHeight(*table, to);
+                        if (to > from && y + used + row > height_) break;
+                        used += row;
+                        ++to;
+                    }
                     pages.back().items.push_back({i, y, from, to});
-                    y += head + row * static_cast<double>(to - from);
+                    y += used;
                     from = to;
                     if (from < table->rows.size()) newPage();
                 } while (from < table->rows.size());
@@ -188,6 +207,8 @@ public:
             DrawChart(canvas_, *chart, QRectF(0, at.y, width_, ChartHeight(*chart)));
         } else if (const auto* frame = std::get_if<DocFrame>(&block)) {
             DrawFrame(canvas_, *frame, QRectF(0, at.y, width_, FrameHeight(*frame)));
+        } else if (const auto* diagram = std::get_if<DocFrameDiagram>(&block)) {
+            DrawFrameDiagram(canvas_, *diagram, QRectF(0, at.y, width_, FrameDiagramHeight(*diagram, width_)));
         }
     }
 
@@ -196,8 +217,11 @@ public:
         const QFont font = canvas_.Font(kTablePoints);
         const std::vector<double> widths = ColumnWidths(table);
         const double head = TableHeaderHeight(table);
-        const double row = TableRowHeight();
-        const double bottom = at.y + head + row * static_cast<double>(at.rowTo - at.rowFrom);
+        std::vector<double> rowTops{at.y + head};  // and the bottom of the last row
+        for (std::size_t r = at.rowFrom; r < at.rowTo && r < table.rows.size(); ++r) {
+            rowTops.push_back(rowTops.back() + TableRowHeight(table, r));
+        }
+        const double bottom = rowTops.back();
         canvas_.Box(QRectF(0, at.y, width_, head), kDocShade);
         const auto left = [&](std::size_t c) {
             return c < table.leftAligned.size() ? static_cast<bool>(table.leftAligned[c]) : c == 0;
@@ -206,13 +230,12 @@ public:
         for (std::size_t c = 0; c < table.header.size(); ++c) {
             canvas_.TextIn(QRectF(x + kCellPad, at.y + kCellPad, widths[c] - 2 * kCellPad, head - 2 * kCellPad),
                            Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignHCenter, Q(table.header[c]), font);
-            double y = at.y + head;
-            for (std::size_t r = at.rowFrom; r < at.rowTo && r < table.rows.size(); ++r, y += row) {
+            for (std::size_t r = at.rowFrom, i = 0; r < at.rowTo && r < table.rows.size(); ++r, ++i) {
                 if (c >= table.rows[r].size()) continue;
                 const DocCell& cell = table.rows[r][c];
-                const int align = (left(c) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-                canvas_.TextIn(QRectF(x + kCellPad, y, widths[c] - 2 * kCellPad, row), align, Q(cell.text), font,
-                               cell.missed ? kDocMissedInk : kDocInk);
+                const int align = (left(c) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextWordWrap;
+                canvas_.TextIn(QRectF(x + kCellPad, rowTops[i], widths[c] - 2 * kCellPad, rowTops[i + 1] - rowTops[i]), align,
+                               Q(cell.text), font, cell.missed ? kDocMissedInk : kDocInk);
             }
             x += widths[c];
             canvas_.Line({x, at.y}, {x, bottom}, kDocRuleInk, 0.4);
@@ -220,9 +243,7 @@ public:
         canvas_.Line({0, at.y}, {0, bottom}, kDocRuleInk, 0.4);
         canvas_.Line({0, at.y}, {width_, at.y}, kDocInk, 0.6);
         canvas_.Line({0, at.y + head}, {width_, at.y + head}, kDocInk, 0.6);
-        for (double y = at.y + head + row; y < bottom - 0.5; y += row) {
-            canvas_.Line({0, y}, {width_, y}, kDocRuleInk, 0.3);
-        }
+        for (std::size_t i = 1; i + 1 < rowTops.size(); ++i) canvas_.Line({0, rowTops[i]}, {width_, rowTops[i]}, kDocRuleInk, 0.3);
         canvas_.Line({0, bottom}, {width_, bottom}, kDocInk, 0.6);
     }
 

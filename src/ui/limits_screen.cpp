@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/member_checks.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "ui/app_context.h"
 #include "ui/fault_rule.h"
 #include "ui/screen.h"

@@ -12,7 +12,7 @@
 
 #include "engine/calculation.h"
 #include "engine/design_judgement.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "model/section_catalogue.h"
 #include "ui/app_context.h"
 #include "ui/building_files.h"

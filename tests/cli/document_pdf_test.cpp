@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "building_file/calc_request.h"
@@ -16,6 +17,7 @@
 #include "building_file/input_text.h"
 #include "cli_test_support.h"
 #include "engine/calculation_record.h"
+#include "os_files/process.h"
 #include "report/calculation_document_builder.h"
 #include "run_process.h"
 
@@ -38,8 +40,7 @@ std::string Fixed(double value, int decimals)
 std::string Today()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = os::LocalTime(now);
     char text[64];
     std::strftime(text, sizeof text, "%Y年%m月%d日", &local);
     return text;
@@ -217,6 +218,33 @@ TEST(DocumentPdf, SiUnitsConvertTonnesByStandardGravity)
     EXPECT_TRUE(Contains(all, Fixed(record.conditions.columnDesignStrength * 98.0665, 1)));
     // Section properties keep their units.
     EXPECT_TRUE(Contains(all, Fixed(top.requiredGirderModulus, 1)));
+}
+
+TEST(DocumentPdf, NoNumberIsBrokenOverLinesAndNoCellIsCutShort)
+{
+    if (Skip()) GTEST_SKIP() << "needs the printing module and poppler-utils";
+    // The four-story office's column grade is unknown: its long text fills a cell of chapter 2.
+    const char* const unknownGrade = "不明（耐力比はBCR295として、部材の検定はF=235として）";
+    for (const char* example : {"four-story-office", "seven-story-mixed-uses", "two-story-loads-example"}) {
+        for (const char* units : {"t", "si"}) {
+            SCOPED_TRACE(std::string(example) + " " + units);
+            const std::string pdf = MakeDocument(example, {"--units", units});
+            // As drawn, line by line: a line never ends inside a number ("3." then "400").
+            const std::string text = RunProcess(kPdfToText, {pdf, "-"}).out;
+            EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]\\.\n[0-9]"))) << text;
+            std::string joined = text;
+            std::erase(joined, '\n');
+            std::erase(joined, ' ');
+            if (std::string(example) == "four-story-office") {
+                std::size_t count = 0;
+                for (std::size_t at = joined.find(unknownGrade); at != std::string::npos;
+                     at = joined.find(unknownGrade, at + 1)) {
+                    ++count;
+                }
+                EXPECT_GE(count, 3u) << "chapters 1, 2 and 5 name the grade in full";
+            }
+        }
+    }
 }
 
 TEST(DocumentPdf, FailuresAreNamedAndLeaveNothingBehind)

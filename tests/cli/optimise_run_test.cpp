@@ -9,7 +9,7 @@
 
 #include "building_file/calc_request.h"
 #include "cli/calculate_design.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "cli_test_support.h"
 #include "run_process.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/calculation_record.h"
 #include "engine/load_tables.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "engine_test_support.h"
 
 namespace tavro {

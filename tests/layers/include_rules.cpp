@@ -21,25 +21,30 @@ struct Layer {
     std::vector<std::string_view> mayInclude;
 };
 
-const std::array<Layer, 11> kLayers{{
+const std::array<Layer, 13> kLayers{{
     {"os_files", {}},
     {"model", {}},
-    {"engine", {"model"}},
+    {"frame", {}},
+    {"engine", {"model", "frame"}},
+    {"optimise", {"engine", "model"}},
     {"report", {"model", "engine/calculation_record.h", "os_files"}},
     {"building_file", {"engine", "model", "os_files"}},
     {"platform", {}},
     {"sheet_render", {"report", "model", "platform/print_surface.h"}},
     {"printing_module", {"sheet_render", "platform", "report", "model", "os_files/whole_file.h"}},
-    {"cli", {"building_file", "engine", "report", "model", "os_files", "sheet_render/sheet_pdf_job.h",
+    {"cli", {"building_file", "engine", "optimise", "report", "model", "os_files", "sheet_render/sheet_pdf_job.h",
              "sheet_render/document_pdf_job.h"}},
-    {"ui", {"building_file", "engine", "report", "model", "sheet_render", "platform", "os_files/whole_file.h"}},
+    {"ui", {"building_file", "engine", "optimise", "report", "model", "sheet_render", "platform",
+            "os_files/whole_file.h"}},
     {"app", {"ui", "building_file", "engine", "report", "model", "platform"}},
 }};
 
 // The calculator's folders: no Qt header, directly or through the headers they include.
-constexpr std::array<std::string_view, 6> kQtFree{"os_files", "model", "engine", "report", "building_file", "cli"};
+constexpr std::array<std::string_view, 8> kQtFree{"os_files", "model", "frame", "engine", "optimise", "report",
+                                                  "building_file", "cli"};
 // The shared parts below both programs: besides, no include of a folder that uses Qt at all.
-constexpr std::array<std::string_view, 5> kBelowQt{"os_files", "model", "engine", "report", "building_file"};
+constexpr std::array<std::string_view, 7> kBelowQt{"os_files", "model", "frame", "engine", "optimise", "report",
+                                                   "building_file"};
 
 struct SourceFile {
     std::string path;  // relative to root, with '/'

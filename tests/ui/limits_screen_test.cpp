@@ -7,7 +7,7 @@
 
 #include "building_file/calc_request.h"
 #include "engine/design_judgement.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "file_screen_test_fixture.h"
 #include "ui/limits_screen.h"
 #include "ui/result_screen.h"

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "engine/design_judgement.h"
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "model/section_catalogue.h"
 #include "ui/result_screen.h"
 #include "screen_test_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/optimise_sections.h"
+#include "optimise/optimise_sections.h"
 #include "random_building.h"
 
 namespace tavro {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/design_limits.h"
-#include "engine_test_support.h"
+#include "engine/engine_test_support.h"
 
 namespace tavro::test {
 

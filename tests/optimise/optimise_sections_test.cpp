@@ -10,8 +10,8 @@
 
 #include "engine/design_judgement.h"
 #include "engine/member_capacity.h"
-#include "engine/optimise_sections.h"
-#include "engine_test_support.h"
+#include "optimise/optimise_sections.h"
+#include "engine/engine_test_support.h"
 
 namespace tavro {
 namespace {

@@ -1,5 +1,5 @@
-// The lightest catalogue sections that meet every design limit: an exact search over the
-// girder and column rows of all stories (see optimise_sections.cpp for the method).
+// The section optimiser: the lightest catalogue sections that meet every design limit, by an
+// exact search over the girder and column rows of all stories (optimise_sections.cpp).
 #pragma once
 
 #include <string>
@@ -49,9 +49,6 @@ OptimiseOutcome OptimiseSections(const DesignState& state, const DesignTargets& 
 // where nothing meets the stiffness limit (see optimise_sections.cpp): the reference the tests
 // compare OptimiseSections with. Same answers, often far more labels.
 OptimiseOutcome OptimiseSectionsWithoutRise(const DesignState& state, const DesignTargets& targets, int columnTiers = 1);
-
-inline constexpr int kMinColumnTiers = 1;
-inline constexpr int kMaxColumnTiers = 7;
 
 // True when a column of row upperRow may stand on one of row lowerRow: its outer size no
 // larger and its row no later (rows 1..42; anything else is false).

@@ -1,6 +1,6 @@
 // Texts of the section optimiser's messages; best values are shown rounded down, so that a
 // value short of the limit never prints as the limit.
-#include "engine/optimise_messages.h"
+#include "optimise/optimise_messages.h"
 
 #include <cmath>
 #include <cstdio>
