@@ -10,13 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "file_names.h"
+
 namespace tavro::test {
 
 inline std::string Example(const std::string& name) { return std::string(TAVRO_EXAMPLES_DIR) + "/" + name + ".json"; }
 
 inline std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -58,7 +60,7 @@ inline std::string TempFile(const std::string& name) { return ProcessTempDir() +
 inline std::string WriteTemp(const std::string& name, const std::string& content)
 {
     const std::string path = TempFile(name);
-    std::ofstream(path, std::ios::binary) << content;
+    std::ofstream(PathOf(path), std::ios::binary) << content;
     return path;
 }
 

@@ -146,7 +146,7 @@ TEST_F(ReportFile, FailedWriteLeavesEverythingAsItWas)
 {
     const std::string earlier = "earlier report\r\n";
     {
-        std::ofstream(folder_ / "earlier.TXT") << earlier;
+        std::ofstream(folder_ / "earlier.TXT", std::ios::binary) << earlier;
         std::ofstream(folder_ / "plain-file") << "x";
     }
     fs::create_directory(folder_ / "a-folder");
