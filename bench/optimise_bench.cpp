@@ -1,7 +1,8 @@
 // Speed of the exact section optimiser on the seven-story example (examples/): over a table
 // of limits and column tiers (the worst of them is the figure that counts), and with a
 // strength-ratio limit no catalogue column reaches; and on the slowest of thousands of random
-// buildings, where no design meets a strict stiffness-ratio limit.
+// buildings, where no design meets a strict stiffness-ratio limit; and on the slowest of the
+// tests' random cases, by seed.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "optimise/optimise_sections.h"
 #include "engine/screen_entries.h"
 #include "model/section_catalogue.h"
+#include "optimise/random_building.h"
 
 namespace tavro::bench {
 namespace {
@@ -137,6 +139,20 @@ void OptimiseRandomBuilding(benchmark::State& loop)
     Optimise(loop, state, b.targets, 1, false);
 }
 BENCHMARK(OptimiseRandomBuilding)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The slowest of the tests' random cases (tests/optimise/random_building.h, seeds 0..9 999),
+// rows found or not: the argument is the seed.
+void OptimiseRandomCase(benchmark::State& loop)
+{
+    const test::RandomCase c = test::MakeRandomCase(static_cast<std::uint64_t>(loop.range(0)));
+    if (c.state.storyCount == 0) {
+        loop.SkipWithError("the calculation refused the building");
+        return;
+    }
+    loop.SetLabel(std::to_string(c.state.storyCount) + " stories, stiffness " + std::to_string(c.targets.stiffness).substr(0, 5));
+    Optimise(loop, c.state, c.targets, c.tiers, std::nullopt);
+}
+BENCHMARK(OptimiseRandomCase)->Arg(5249)->Arg(8370)->Arg(2838)->Arg(2175)->Arg(3827)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavro::bench

@@ -18,9 +18,8 @@ using Json = nlohmann::ordered_json;
 
 // A whole number as an integer, anything else (infinities and not-a-number included, which
 // come out as null) as a real.
-Json NumberOf(const std::string& text)
+Json NumberOf(double value)
 {
-    const double value = ReadLenientNumber(text);
     constexpr double kLargestExact = 9007199254740992.0;  // 2^53
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) <= kLargestExact &&
         !(value == 0 && std::signbit(value))) {
@@ -28,6 +27,9 @@ Json NumberOf(const std::string& text)
     }
     return value;
 }
+
+// A typed text as the number the calculation reads from it.
+Json NumberOf(const std::string& text) { return NumberOf(ReadLenientNumber(text)); }
 
 Json LevelOf(const LevelEntries& level)
 {
@@ -88,6 +90,13 @@ std::string BuildingFileJson(const CalcRequest& building)
     }
     if (building.targets.minRank) doc["minRank"] = std::string(RankText(*building.targets.minRank));
     if (building.columnTiers != 1) doc["columnTiers"] = building.columnTiers;
+    // The frame's bays and the analysis only where given: a one-bay file reads as before.
+    if (!building.calcSpans.empty()) {
+        Json spans = Json::array();
+        for (double span : building.calcSpans) spans.push_back(NumberOf(span));
+        doc["calcSpans"] = spans;
+    }
+    if (building.analysis == AnalysisMode::Frame) doc["analysis"] = "frame";
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

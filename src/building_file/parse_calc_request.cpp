@@ -33,10 +33,10 @@ struct Refusal {
     throw Refusal{std::move(path), std::move(message)};
 }
 
-constexpr std::array<std::string_view, 14> kTopKeys{
+constexpr std::array<std::string_view, 16> kTopKeys{
     "storyCount",  "storyHeights", "spanCalcDirection", "spanShortDirection", "shortSideSpanCount", "columnBase",
     "columnGrade", "roof",         "floors",            "girderSections",     "columnSections",     "targets",
-    "columnTiers", "minRank"};
+    "columnTiers", "minRank",      "calcSpans",         "analysis"};
 constexpr std::array<std::string_view, 3> kLevelKeys{"finish", "use", "specialLoad"};
 
 template <typename T>
@@ -46,6 +46,8 @@ struct Choice {
 };
 constexpr std::array<Choice<std::int16_t>, 2> kBaseChoices{{{"fixed", kFixedBase}, {"pin", kPinBase}}};
 constexpr std::array<Choice<int>, 3> kGradeChoices{{{"STKR400", 0}, {"BCR295", 1}, {"unknown", 2}}};
+constexpr std::array<Choice<AnalysisMode>, 2> kAnalysisChoices{{{"portal", AnalysisMode::Portal},
+                                                                {"frame", AnalysisMode::Frame}}};
 
 struct LevelKind {
     std::string_view name;  // "roof" or "floor"
@@ -258,6 +260,19 @@ std::optional<WidthThicknessRank> MinimumRank(const Json& value)
     return rank;
 }
 
+// "calcSpans": [7.2, 6.0, 7.2], the bays from column line 0.
+std::vector<double> CalcSpans(const Json& value)
+{
+    const std::string rule = "an array of 1 to 10 numbers greater than 0, the spans of the bays in m, the first bay first";
+    if (!value.is_array() || value.empty() || value.size() > static_cast<std::size_t>(kMaxCalcSpans)) {
+        Refuse("calcSpans", "must be " + rule + ", got " +
+                                (value.is_array() ? Counted(value.size(), "entry", "entries") : Shown(value)));
+    }
+    std::vector<double> spans;
+    for (std::size_t j = 0; j < value.size(); ++j) spans.push_back(Positive(value[j], ElementPath("calcSpans", j)));
+    return spans;
+}
+
 CalcRequest Request(const Json& doc)
 {
     if (!doc.is_object()) Refuse("", "the input must be one JSON object, got " + Shown(doc));
@@ -310,6 +325,16 @@ CalcRequest Request(const Json& doc)
         request.columnTiers = static_cast<int>(Integer(*tiers, "columnTiers", kTiersRule));
     }
     if (const Json* rank = Member(doc, "minRank")) request.targets.minRank = MinimumRank(*rank);
+    if (const Json* spans = Member(doc, "calcSpans")) request.calcSpans = CalcSpans(*spans);
+    const Json* analysis = Member(doc, "analysis");
+    if (analysis != nullptr) request.analysis = Choose(*analysis, "analysis", kAnalysisChoices);
+    if (request.calcSpans.size() > 1) {
+        if (request.analysis == AnalysisMode::Portal && analysis != nullptr) {
+            Refuse("analysis", "must be \"frame\" for a frame of " + Counted(request.calcSpans.size(), "bay", "bays") +
+                                   ": the hand method (\"portal\") takes one bay only");
+        }
+        request.analysis = AnalysisMode::Frame;
+    }
     return request;
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "building_file/frame_inputs.h"
 #include "engine/calculation.h"
 #include "model/section_catalogue.h"
 
@@ -29,6 +30,7 @@ bool CalculateDesign(const CalcRequest& request, DesignState& state)
     state = DesignState{};
     BuildSectionCatalogue(state);
     state.columnBaseType = request.columnBaseType;
+    SetFrameInputs(request, state);
     if (!RunCalculation(state, request.entries)) return false;
 
     const int n = state.storyCount;

@@ -7,54 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "building_file/shortest_number.h"
+#include "cli/frame_json.h"
+#include "cli/json_text.h"
 
 namespace tavro::cli {
 namespace {
-
-// A member with its value already written as JSON text.
-using Member = std::pair<const char*, std::string>;
-
-std::string Number(double v) { return JsonNumber(v); }
-std::string Number(const std::optional<double>& v) { return v ? JsonNumber(*v) : std::string("null"); }
-std::string Integer(int v) { return std::to_string(v); }
-std::string Boolean(bool v) { return v ? "true" : "false"; }
-std::string Text(const std::string& v)
-{
-    return nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string Indent(int depth) { return std::string(static_cast<std::size_t>(2 * depth), ' '); }
-
-// An object whose members sit at depth + 1; nested values were written for that depth.
-std::string Object(const std::vector<Member>& members, int depth)
-{
-    std::string text = "{\n";
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        text += Indent(depth + 1) + "\"" + members[i].first + "\": " + members[i].second;
-        text += i + 1 < members.size() ? ",\n" : "\n";
-    }
-    return text + Indent(depth) + "}";
-}
-
-// An array of objects (or other values) one per line at depth + 1.
-std::string Array(const std::vector<std::string>& items, int depth)
-{
-    if (items.empty()) return "[]";
-    std::string text = "[\n";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        text += Indent(depth + 1) + items[i];
-        text += i + 1 < items.size() ? ",\n" : "\n";
-    }
-    return text + Indent(depth) + "]";
-}
-
-std::string Numbers(const std::vector<double>& values)
-{
-    std::string text = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + Number(values[i]);
-    return text + "]";
-}
 
 const char* GradeName(int choice) { return choice == 0 ? "STKR400" : choice == 1 ? "BCR295" : "unknown"; }
 const char* BaseName(int type) { return type == 2 ? "fixed" : "pin"; }
@@ -318,14 +275,6 @@ std::string Judgement(const JudgementRecord& j, int depth)
                   depth);
 }
 
-template <typename Item, typename Write>
-std::string Items(const std::vector<Item>& items, Write write, int depth)
-{
-    std::vector<std::string> texts;
-    for (const Item& item : items) texts.push_back(write(item, depth + 1));
-    return Array(texts, depth);
-}
-
 }  // namespace
 
 const char* RowsOriginName(RowsOrigin origin)
@@ -345,7 +294,8 @@ std::string CalculationRecordJson(const CalculationRecord& r)
                    {"levels", Items(r.levels, Level, 1)},
                    {"stories", Items(r.stories, Story, 1)},
                    {"joints", Items(r.joints, Joint, 1)},
-                   {"judgement", Judgement(r.judgement, 1)}},
+                   {"judgement", Judgement(r.judgement, 1)},
+                   {"frame", FrameAnalysisJson(r.frame, 1)}},
                   0) +
            "\n";
 }

@@ -274,6 +274,7 @@ CalculationRecord RecordCalculation(const DesignState& state, const RecordContex
     CheckSections(work);
 
     record.conditions = Conditions(work, context);
+    record.frame = AnalyseFrame(state);
     record.levels = Levels(state, loads, context);
     if (n >= 2) {
         for (int k = 1; k <= n; ++k) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/design_judgement.h"
+#include "engine/frame_analysis.h"
 #include "engine/member_checks.h"
 #include "engine/screen_entries.h"
 #include "model/design_state.h"
@@ -199,6 +200,7 @@ struct CalculationRecord {
     std::vector<StoryRecord> stories; // story 1 first
     std::vector<JointRecord> joints;  // joint 1 first
     JudgementRecord judgement;
+    FrameAnalysis frame;  // the stiffness analysis of the frame of the rows checked
 };
 
 struct RecordContext {

@@ -111,8 +111,6 @@ double StoryDriftColumnTerm(const DesignState& s, int story, int columnRow)
     return 0.4 * s.storyHeights[story] * s.storyShearMoments[story] / s.columnInertia[columnRow];
 }
 
-double StoryDriftInverse(double girderTerm, double columnTerm) { return 1 / (girderTerm + columnTerm); }
-
 StoryDriftTerms StoryDrift(const DesignState& s, int story, int girderRow, int girderBelowRow, int columnRow)
 {
     StoryDriftTerms t;
@@ -170,11 +168,6 @@ double GirderDesignStrength() { return kGirderStrength; }
 double GirderPlasticMoment(const DesignState& s, int girderRow)
 {
     return kGirderStrength * s.girderPlasticModulus[girderRow] / kTcmToTm;
-}
-
-double StrengthRatio(double upperColumnMoment, double lowerColumnMoment, double girderMoment)
-{
-    return (upperColumnMoment + lowerColumnMoment) / (girderMoment + girderMoment);
 }
 
 void CheckSections(DesignState& s)

@@ -30,7 +30,7 @@ StoryDriftTerms StoryDrift(const DesignState& s, int story, int girderRow, int g
 // story), a column term, and their combination into the reciprocal drift angle.
 double StoryDriftGirderTerm(const DesignState& s, int story, int girderRow, int girderBelowRow);
 double StoryDriftColumnTerm(const DesignState& s, int story, int columnRow);
-double StoryDriftInverse(double girderTerm, double columnTerm);
+inline double StoryDriftInverse(double girderTerm, double columnTerm) { return 1 / (girderTerm + columnTerm); }
 
 // Lateral braces a girder of span L (m) with weak-axis radius of gyration iy (cm) needs:
 // 5 L / iy - 7.5 rounded down, kept within 0..9.
@@ -55,6 +55,9 @@ ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axi
 double GirderDesignStrength();  // t/cm2, whatever the column grade
 double GirderPlasticMoment(const DesignState& s, int girderRow);
 // Sum of the column moments over the sum of the (equal) girder moments either side.
-double StrengthRatio(double upperColumnMoment, double lowerColumnMoment, double girderMoment);
+inline double StrengthRatio(double upperColumnMoment, double lowerColumnMoment, double girderMoment)
+{
+    return (upperColumnMoment + lowerColumnMoment) / (girderMoment + girderMoment);
+}
 
 }  // namespace tavro

@@ -11,6 +11,7 @@ namespace tavro {
 
 inline constexpr int kMaxStories = 7;
 inline constexpr int kCatalogueRows = 42;
+inline constexpr int kMaxCalcSpans = 10;
 
 using StoryReals = IndexedArray<double, 1, kMaxStories>;           // entry k = story or level k
 using StoryRows = IndexedArray<std::int16_t, 1, kMaxStories>;       // catalogue row per story
@@ -18,6 +19,11 @@ using LevelLabels = IndexedArray<std::string, 0, kMaxStories - 1>;  // entry 0 n
 using RoofPair = IndexedArray<double, 1, 2>;                        // 1 = frame design, 2 = seismic weight
 using CatalogueTexts = IndexedArray<std::string, 1, kCatalogueRows>;
 using CatalogueReals = IndexedArray<double, 1, kCatalogueRows>;
+using SpanReals = IndexedArray<double, 1, kMaxCalcSpans>;  // entry j = bay j
+
+// How the frame is analysed and judged: the hand method of one portal, or the stiffness
+// analysis of the whole frame in the calculation direction.
+enum class AnalysisMode : std::int16_t { Portal = 0, Frame = 1 };
 
 struct DesignState {
     // A: scale inputs
@@ -29,6 +35,10 @@ struct DesignState {
     std::int16_t columnGradeChoice = 0;  // 0 STKR400, 1 BCR295, 2 unknown
     std::int16_t columnBaseType = 0;     // 1 pin, 2 fixed
     double totalHeight = 0;
+    // A: the frame in the calculation direction (the stiffness analysis reads these)
+    std::int16_t calcSpanCount = 0;  // bays 1..10 given in calcSpans; 0 = one bay of spanCalcDirection
+    SpanReals calcSpans;             // m, bay 1 from column line 0
+    AnalysisMode analysisMode = AnalysisMode::Portal;
 
     // B: loads (t/m2) and their report labels
     double roofDeadLoad = 0;

@@ -8,8 +8,8 @@
 namespace tavro::optimise {
 
 // Fills `table` for k = n..1 (with driftInverseCost, the least sum of the reciprocal drift
-// angles of stories k+1..n instead of their mass), and the extreme values each story and joint
-// can reach (p.leastFeasibleDriftInverse, p.greatestDriftInverse, p.greatestStrength).
+// angles of stories k+1..n instead of their mass); the mass programme also the least value
+// each story takes within its window (p.leastFeasibleDriftInverse).
 void ProgrammeBackward(PortalProblem& p, ByStory<ByRowPair<double>>& table, bool driftInverseCost);
 inline void ProgrammeBackward(PortalProblem& p) { ProgrammeBackward(p, p.costToGo, false); }
 

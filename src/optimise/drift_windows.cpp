@@ -110,25 +110,49 @@ double LeastDriftInverseSum(PortalProblem& p)
 }  // namespace
 
 // Every design that meets the stiffness limit has each reciprocal drift angle at least
-// s x mean >= a = s (start + S) / n, S the least sum over the designs within the windows that
-// meet every other limit. With every value at least a, S can only grow, and a with it:
-// raising the windows' lower ends to a, round by round, drops no design that meets every limit
-// (a margin of 1e-9 covers the different order of the additions). NoDesign when nothing keeps
-// every value at least a: no design meets the stiffness limit. Settled when a stops rising
-// (the design of the least sum then meets the limit, up to rounding). The rise may be slow
-// (a few per cent a round) but each round is one programme, far cheaper than the labels a
-// search without it expands where nothing meets the limit.
+// s x mean >= s (start + S) / n, S the least sum over the designs within the windows that meet
+// every other limit; in particular its least value m. With every value at least a, S can only
+// grow: raising the windows' lower ends round by round drops no design that meets every limit
+// (a margin of 1e-9 covers the different order of the additions).
+// Each round also bounds the values from above: a design with least value m has its sum at
+// most n m / s - start and its other n - 1 values at least m, so none above
+// m (n / s - n + 1) - start (rising with m for s below 1; from 1 up no design meets the limit
+// at all). For m anywhere in [a, y] that is at most y (n / s - n + 1) - start. The least sum
+// under that cap shows m outside [a, y] when nothing is left, else lifts a to its own bound (at
+// most y), never less far than the plain least sum would; y grows while whole stretches drop out.
+// NoDesign when m has no room left below the least story's greatest value (m is at most it):
+// no design meets the stiffness limit. Settled when a stops rising (the design of the
+// least sum then meets the limit, up to rounding). The rise may be slow (a few per cent a
+// round) but each round is one programme, far cheaper than the labels a search without it
+// expands where nothing meets the limit.
 Rise RaiseLeastDriftInverse(PortalProblem& p, int rounds)
 {
+    const double n = p.n;
+    const double s = p.t.stiffness;
+    // The least value m of a design that meets the limit is at most every story's greatest.
+    double most = kInf;
+    for (int k = 1; k <= p.n; ++k) most = std::min({most, p.terms.GreatestDriftInverse(k), p.high[k]});
+    constexpr double kUp = 1 + 1e-9;
+    double stretch = 1.1;
     for (int round = 0; round < rounds; ++round) {
+        double a = kInf;
+        for (int k = 1; k <= p.n; ++k) a = std::min(a, p.low[k]);
+        const double y = a * stretch;
+        const double cap = (y * (n / s - n + 1) - kDriftInverseSumStart) * kUp;
+        const ByStory<double> high = p.high;
+        for (int k = 1; k <= p.n; ++k) p.high[k] = std::min(p.high[k], cap);
         const double sum = LeastDriftInverseSum(p);
-        if (sum == kInf) return Rise::NoDesign;
-        const double a = p.t.stiffness * (kDriftInverseSumStart + sum) / p.n * kBoundMargin;
+        p.high = high;
+        // No m in [a, y] when nothing is left (m above y), else none below the least sum's bound.
+        if (sum == kInf && y >= most) return Rise::NoDesign;
+        const double next = sum == kInf ? y : std::min(y, s * (kDriftInverseSumStart + sum) / n * kBoundMargin);
+        if (next > most) return Rise::NoDesign;
         bool raised = false;
         for (int k = 1; k <= p.n; ++k) {
-            if (a > p.low[k]) p.low[k] = a, raised = true;
+            if (next > p.low[k]) p.low[k] = next, raised = true;
         }
         if (!raised) return Rise::Settled;
+        stretch = next == y ? stretch * stretch : std::max(1.01, 1 + 2 * (next / a - 1));
     }
     return Rise::Rising;
 }

@@ -51,7 +51,7 @@ void ExplainInfeasible(const PortalProblem& p, OptimiseOutcome& out)
 {
     const bool suggestBcr = p.s.columnGradeChoice == 0;
     for (int k = 1; k <= p.n; ++k) {
-        const double best = p.greatestDriftInverse[k];
+        const double best = p.terms.GreatestDriftInverse(k);
         if (!(best >= p.t.drift)) {
             out.cause = InfeasibleCause::Drift;
             out.where = k;
@@ -61,7 +61,7 @@ void ExplainInfeasible(const PortalProblem& p, OptimiseOutcome& out)
         }
     }
     for (int k = 1; k <= p.n - 1; ++k) {
-        const double best = p.greatestStrength[k];
+        const double best = p.terms.GreatestStrength(k);
         if (!(best >= p.t.strength)) {
             out.cause = InfeasibleCause::Strength;
             out.where = k;

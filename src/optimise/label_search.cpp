@@ -9,8 +9,9 @@
 //     larger sum and no smaller least value (the rest of the design sees only the state, the
 //     sum and the least value; floating-point addition and division are monotonic, so the
 //     comparison holds bit for bit);
-//   - stiffness bound: the values still to come are at least their least attainable values,
-//     so the final mean is at least (sum + those)/n; a least value below the limit times
+//   - stiffness bound: the values still to come are at least their least attainable values
+//     (or, where known, the least sum the stories above reach from the label's state, if that
+//     is more), so the final mean is at least (sum + those)/n; a least value below the limit times
 //     that mean cannot recover, and the stories to come must reach it too (raising their
 //     bounds, repeated to a fixed point; a relative margin of 1e-9 covers rounding).
 #include "optimise/label_search.h"
@@ -24,18 +25,20 @@ namespace tavro::optimise {
 
 // False when a design whose stories 1..story have this sum and least value of the reciprocal
 // drift angles cannot meet the stiffness limit however the stories above are chosen.
-bool LabelSearch::StiffnessBoundHolds(int story, double driftInverseSum, double leastDriftInverse) const
+bool LabelSearch::StiffnessBoundHolds(int story, int g, int c, double driftInverseSum, double leastDriftInverse) const
 {
     if (!(p_.t.stiffness > 0)) return true;
     ByStory<double> least = p_.leastFeasibleDriftInverse;
     double rest = 0;
     for (int j = story + 1; j <= p_.n; ++j) rest += least[j];
+    // The least sum the stories above reach from this state, where known for these windows.
+    const double restFromState = p_.restSumsKnown ? p_.driftInverseToGo[story][g][c] : 0;
     for (int round = 0; round < 8; ++round) {
-        const double needed = p_.t.stiffness * (driftInverseSum + rest) / p_.n * kBoundMargin;
+        const double needed = p_.t.stiffness * (driftInverseSum + std::max(rest, restFromState)) / p_.n * kBoundMargin;
         if (leastDriftInverse < needed) return false;
         double raised = 0;
         for (int j = story + 1; j <= p_.n; ++j) {
-            if (p_.greatestDriftInverse[j] < needed) return false;
+            if (p_.terms.GreatestDriftInverse(j) < needed) return false;
             least[j] = std::max(least[j], needed);
             raised += least[j];
         }
@@ -59,8 +62,7 @@ bool LabelSearch::MeetsStiffness(const Label& leaf) const
 
 bool LabelSearch::Dominated(const Label& l) const
 {
-    for (int id : atState_[l.story][l.girder][l.column]) {
-        const Label& o = labels_[static_cast<std::size_t>(id)];
+    for (const Kept& o : atState_[l.story][l.girder][l.column]) {
         if (o.mass <= l.mass && o.driftInverseSum <= l.driftInverseSum && o.leastDriftInverse >= l.leastDriftInverse) {
             return true;
         }
@@ -72,7 +74,7 @@ void LabelSearch::Push(const Label& l, double costToGo)
 {
     const int id = static_cast<int>(labels_.size());
     labels_.push_back(l);
-    atState_[l.story][l.girder][l.column].push_back(id);
+    atState_[l.story][l.girder][l.column].push_back({l.mass, l.driftInverseSum, l.leastDriftInverse});
     queue_.push({l.mass + costToGo, l.story, id});
 }
 
@@ -94,7 +96,7 @@ bool LabelSearch::Run(OptimiseOutcome& out, long budget)
             const double d = p_.terms.DriftInverse(1, g, g, c);
             if (u == kInf || !p_.InWindow(1, d)) continue;
             const Label l{0 + (p_.terms.ColumnCost(1, c) + p_.terms.GirderCost(g)), kDriftInverseSumStart + d, d, -1, 1, g, c, d};
-            if (p_.n == 1 ? !MeetsStiffness(l) : !StiffnessBoundHolds(1, l.driftInverseSum, l.leastDriftInverse)) continue;
+            if (p_.n == 1 ? !MeetsStiffness(l) : !StiffnessBoundHolds(1, g, c, l.driftInverseSum, l.leastDriftInverse)) continue;
             if (!Dominated(l)) Push(l, u);
         }
     }
@@ -127,11 +129,10 @@ bool LabelSearch::Run(OptimiseOutcome& out, long budget)
                 if (!p_.InWindow(k, d)) continue;
                 const Label child{parent.mass + (columnMass + p_.terms.GirderCost(gu)), parent.driftInverseSum + d,
                                   std::min(parent.leastDriftInverse, d), top.label, k, gu, cu, d};
-                if (Dominated(child)) continue;
-                if (k == p_.n ? !MeetsStiffness(child) : !StiffnessBoundHolds(k, child.driftInverseSum, child.leastDriftInverse)) {
+                if (k == p_.n ? !MeetsStiffness(child) : !StiffnessBoundHolds(k, gu, cu, child.driftInverseSum, child.leastDriftInverse)) {
                     continue;
                 }
-                Push(child, u);
+                if (!Dominated(child)) Push(child, u);
             }
         }
     }

@@ -31,6 +31,12 @@ private:
         int column;
         double driftInverse;       // of story k
     };
+    // What dominance compares, kept beside the state's other labels.
+    struct Kept {
+        double mass;
+        double driftInverseSum;
+        double leastDriftInverse;
+    };
     struct QueueEntry {
         double priority;
         int story;
@@ -42,14 +48,14 @@ private:
         }
     };
 
-    bool StiffnessBoundHolds(int story, double driftInverseSum, double leastDriftInverse) const;
+    bool StiffnessBoundHolds(int story, int g, int c, double driftInverseSum, double leastDriftInverse) const;
     bool MeetsStiffness(const Label& leaf) const;
     bool Dominated(const Label& l) const;
     void Push(const Label& l, double costToGo);
 
     const PortalProblem& p_;
     std::vector<Label> labels_;
-    ByStory<ByRowPair<std::vector<int>>> atState_;  // labels per (k, g, c)
+    ByStory<ByRowPair<std::vector<Kept>>> atState_;  // labels per (k, g, c)
     std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue_;
 };
 

@@ -50,6 +50,16 @@ struct PortalSearch {
     LabelSearch labels;
 };
 
+// A long search gets the least sums of the values above each state within the current windows
+// (one programme), a sharper stiffness bound than the stories' least values.
+void KnowRestSums(PortalProblem& p, bool wanted)
+{
+    p.restSumsKnown = false;
+    if (!wanted) return;
+    ProgrammeBackward(p, p.driftInverseToGo, true);
+    p.restSumsKnown = true;
+}
+
 OptimiseOutcome Run(const DesignState& s, const DesignTargets& t, int tiers, bool rise)
 {
     OptimiseOutcome out;
@@ -67,11 +77,14 @@ OptimiseOutcome Run(const DesignState& s, const DesignTargets& t, int tiers, boo
         const bool narrow = t.stiffness > 0 && p.n > 1;
         for (int round = 0; narrow && round < kNarrowingRounds && NarrowWindows(p); ++round) ProgrammeBackward(p);
         const long budget = narrow && rise ? kNarrowedSearchLabels : -1;
+        KnowRestSums(p, narrow && rise);
         if (!search->labels.Run(out, budget) && RaiseLeastDriftInverse(p, kRiseRounds) != Rise::NoDesign) {
             ProgrammeBackward(p);
             for (int round = 0; round < kNarrowingRounds && NarrowWindows(p); ++round) ProgrammeBackward(p);
+            KnowRestSums(p, true);
             search->labels.Run(out, -1);
         }
+        p.restSumsKnown = false;
     }
     if (out.found) return out;
     // The reasons read the limits as given.

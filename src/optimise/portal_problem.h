@@ -1,6 +1,6 @@
 // What the portal search's parts share: the state, the limits, the member rows and terms, the
 // windows of the reciprocal drift angles each story may take, and the backward programme's
-// tables with the extreme values it met.
+// tables.
 #pragma once
 
 #include "engine/design_limits.h"
@@ -32,10 +32,10 @@ struct PortalProblem {
 
     ByStory<ByRowPair<double>> costToGo{};          // U(k, g, c): least mass of stories k+1..n
     ByStory<ByRowPair<double>> driftInverseToGo{};  // least sum of the values of stories k+1..n
-    // Met by the last backward programme.
-    ByStory<double> leastFeasibleDriftInverse{};    // over choices within the window
-    ByStory<double> greatestDriftInverse{};
-    ByStory<double> greatestStrength{};
+    bool restSumsKnown = false;                     // driftInverseToGo is for the current windows
+    // The least value each story takes within its window, over every choice (the last mass
+    // programme's windows).
+    ByStory<double> leastFeasibleDriftInverse{};
 };
 
 }  // namespace tavro::optimise

@@ -2,15 +2,17 @@
 // CheckSections uses.
 #include "optimise/portal_terms.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
-#include "engine/section_checks.h"
 
 namespace tavro::optimise {
 
-PortalTerms::PortalTerms(const DesignState& s, const MemberRows& rows, int tiers) : tiers_(tiers)
+PortalTerms::PortalTerms(const DesignState& s, const MemberRows& rows, int tiers)
 {
     const int n = s.storyCount;
+    for (int k = 1; k <= n; ++k) startsTier_[k] = StartsColumnTier(k, tiers);
     const auto girders = GirderCatalogue();
     const auto columns = ColumnCatalogue();
     for (int r = kLowRow; r <= kHighRow; ++r) {
@@ -37,22 +39,81 @@ PortalTerms::PortalTerms(const DesignState& s, const MemberRows& rows, int tiers
     for (int g : rows.girders[1]) {
         for (int c : rows.columns[1]) firstStoryDriftInverse_[g][c] = StoryDrift(s, 1, g, g, c).inverse;
     }
+    OrderGirders(rows, n);
+    FindGreatest(rows, n);
 }
 
-double PortalTerms::DriftInverse(int story, int g, int gBelow, int c) const
+namespace {
+
+bool PositiveNumber(double x) { return std::isfinite(x) && x > 0; }
+
+}  // namespace
+
+// 1 / (A + B) falls as A rises, B fixed, rounding included, when A and B are positive: so
+// girders sorted by falling A give rising values for every column.
+void PortalTerms::OrderGirders(const MemberRows& rows, int n)
 {
-    if (story == 1) return firstStoryDriftInverse_[g][c];
-    return StoryDriftInverse(girderTerm_[story][g][gBelow], columnTerm_[story][c]);
+    for (int k = 2; k <= n; ++k) {
+        bool positive = true;
+        for (int c : rows.columns[k]) positive = positive && PositiveNumber(columnTerm_[k][c]);
+        for (int gb : rows.girders[k - 1]) {
+            for (int g : rows.girders[k]) positive = positive && PositiveNumber(girderTerm_[k][g][gb]);
+        }
+        for (int gb : rows.girders[k - 1]) {
+            std::vector<int>& order = girderOrder_[k][gb];
+            order.clear();
+            if (!positive) continue;
+            order = rows.girders[k];
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return girderTerm_[k][a][gb] > girderTerm_[k][b][gb]; });
+        }
+    }
 }
 
-bool PortalTerms::ColumnAbove(int story, int cUpper, int cLower) const
+// Over every choice: a not-a-number value counts as none. Where the order holds, a story's
+// greatest value is its last girder's for each girder below and column; the strength ratio
+// (the column moments over twice the girder's) is greatest at the girder of least or of
+// greatest moment, whatever the sign of the column moments.
+void PortalTerms::FindGreatest(const MemberRows& rows, int n)
 {
-    return StartsColumnTier(story, tiers_) ? outerWidth_[cUpper] <= outerWidth_[cLower] : cUpper == cLower;
-}
-
-double PortalTerms::Strength(int joint, int cUpper, int cLower, int g) const
-{
-    return StrengthRatio(upperMoment_[joint][cUpper], lowerMoment_[joint][cLower], girderMoment_[g]);
+    for (int k = 1; k <= n; ++k) greatestDriftInverse_[k] = -kInf, greatestStrength_[k] = -kInf;
+    for (int g : rows.girders[1]) {
+        for (int c : rows.columns[1]) greatestDriftInverse_[1] = std::max(greatestDriftInverse_[1], DriftInverse(1, g, g, c));
+    }
+    for (int k = 2; k <= n; ++k) {
+        for (int gb : rows.girders[k - 1]) {
+            const std::vector<int>& order = girderOrder_[k][gb];
+            for (int c : rows.columns[k]) {
+                if (!order.empty()) {
+                    greatestDriftInverse_[k] = std::max(greatestDriftInverse_[k], DriftInverse(k, order.back(), gb, c));
+                    continue;
+                }
+                for (int g : rows.girders[k]) greatestDriftInverse_[k] = std::max(greatestDriftInverse_[k], DriftInverse(k, g, gb, c));
+            }
+        }
+    }
+    for (int k = 1; k <= n - 1; ++k) {
+        const int up = k + 1;
+        bool positive = true;
+        int least = rows.girders[k].front(), most = least;
+        for (int g : rows.girders[k]) {
+            positive = positive && PositiveNumber(girderMoment_[g]);
+            if (girderMoment_[g] < girderMoment_[least]) least = g;
+            if (girderMoment_[g] > girderMoment_[most]) most = g;
+        }
+        for (int c : rows.columns[k]) {
+            for (int cu : rows.columns[up]) {
+                if (cu > c) break;
+                if (!ColumnAbove(up, cu, c)) continue;
+                if (positive) {
+                    greatestStrength_[k] = std::max(greatestStrength_[k], Strength(k, cu, c, least));
+                    greatestStrength_[k] = std::max(greatestStrength_[k], Strength(k, cu, c, most));
+                    continue;
+                }
+                for (int g : rows.girders[k]) greatestStrength_[k] = std::max(greatestStrength_[k], Strength(k, cu, c, g));
+            }
+        }
+    }
 }
 
 }  // namespace tavro::optimise

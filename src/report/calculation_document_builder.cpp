@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "report/document_frame.h"
 #include "report/document_parts.h"
 
 namespace tavro {
@@ -15,7 +16,7 @@ using document::T;
 using document::Writer;
 
 const char* const kChapters[] = {"1. 設計概要", "2. 設計条件", "3. 荷重と地震力", "4. 設計用応力",
-                                 "5. 断面算定", "6. 検定",     "7. 鋼材量"};
+                                 "5. 断面算定", "6. 検定",     "7. 鋼材量",     "8. 架構解析"};
 
 std::string OriginText(RowsOrigin origin)
 {
@@ -294,6 +295,8 @@ CalculationDocument BuildCalculationDocument(const CalculationRecord& record, co
     document::WriteChecks(w, record);
     document::WriteMemberChecks(w, record);
     WriteSteel(w, record);
+    // The hand method judges; the analysis of the whole frame stands beside it.
+    WriteFrameAnalysis(doc, settings.units, kChapters[7], record, false);
     return doc;
 }
 

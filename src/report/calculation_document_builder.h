@@ -19,7 +19,8 @@ struct DocumentSettings {
 inline constexpr char kUnsavedBuilding[] = "（未保存）";
 
 // The chapters, in this order: 設計概要, 設計条件, 荷重と地震力, 設計用応力, 断面算定, 検定,
-// 鋼材量. A record of no stories gives the title and a note only.
+// 鋼材量, 架構解析 (when the frame could be analysed). A record of no stories gives the title and
+// a note only.
 CalculationDocument BuildCalculationDocument(const CalculationRecord& record, const DocumentSettings& settings);
 
 // The chapter headings as the document prints them, in order.

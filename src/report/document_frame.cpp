@@ -31,7 +31,7 @@ DocCell Ratio(const Writer& w, double analysis, double hand)
     return w.C(std::fabs(analysis) / std::fabs(hand), Quantity::Ratio);
 }
 
-DocFrameDiagram Drawing(const Writer& w, const CalculationRecord& r, const DocumentFrameAnalysis& a, FrameDiagramKind kind,
+DocFrameDiagram Drawing(const Writer& w, const CalculationRecord& r, const FrameAnalysis& a, FrameDiagramKind kind,
                         std::string title)
 {
     DocFrameDiagram d;
@@ -47,7 +47,7 @@ DocFrameDiagram Drawing(const Writer& w, const CalculationRecord& r, const Docum
     return d;
 }
 
-void WriteDrawings(Writer& w, const CalculationRecord& r, const DocumentFrameAnalysis& a)
+void WriteDrawings(Writer& w, const CalculationRecord& r, const FrameAnalysis& a)
 {
     const std::string moment = w.Unit(Quantity::Moment);
     DocFrameDiagram frame = Drawing(w, r, a, FrameDiagramKind::Elevation, "図 5  解析した架構（縮尺どおり、寸法 m）");
@@ -57,7 +57,7 @@ void WriteDrawings(Writer& w, const CalculationRecord& r, const DocumentFrameAna
     DocFrameDiagram deformed = Drawing(w, r, a, FrameDiagramKind::Deformed, "図 6  K による変形");
     double largest = 0;
     double roof = 0;
-    for (const DocumentFrameAnalysis::Node& node : a.nodes) {
+    for (const FrameNode& node : a.nodes) {
         deformed.nodes.push_back({node.K.ux, node.K.uy, node.K.rz});
         largest = std::max(largest, std::fabs(node.K.ux));
         if (node.level == static_cast<int>(a.heights.size())) roof = std::max(roof, std::fabs(node.K.ux));
@@ -74,14 +74,14 @@ void WriteDrawings(Writer& w, const CalculationRecord& r, const DocumentFrameAna
     for (const bool seismic : {false, true}) {
         DocFrameDiagram m = Drawing(w, r, a, FrameDiagramKind::Moment,
                                     seismic ? "図 8  K による曲げモーメント（M 図）" : "図 7  G による曲げモーメント（M 図）");
-        for (const DocumentFrameAnalysis::Column& c : a.columns) {
+        for (const FrameColumn& c : a.columns) {
             const auto& f = seismic ? c.K : c.G;
             m.columns.push_back({InUnits(f.momentBottom, Quantity::Moment, w.units()), 0,
                                  InUnits(f.momentTop, Quantity::Moment, w.units()), w.N(f.momentBottom, Quantity::Moment), "",
                                  w.N(f.momentTop, Quantity::Moment)});
             m.columns.back().mid = (m.columns.back().start + m.columns.back().end) / 2;
         }
-        for (const DocumentFrameAnalysis::Girder& g : a.girders) {
+        for (const FrameGirder& g : a.girders) {
             const auto& f = seismic ? g.K : g.G;
             m.girders.push_back({InUnits(f.momentLeft, Quantity::Moment, w.units()),
                                  InUnits(f.momentMid, Quantity::Moment, w.units()),
@@ -93,10 +93,10 @@ void WriteDrawings(Writer& w, const CalculationRecord& r, const DocumentFrameAna
     }
 }
 
-void WriteComparison(Writer& w, const CalculationRecord& r, const DocumentFrameAnalysis& a)
+void WriteComparison(Writer& w, const CalculationRecord& r, const FrameAnalysis& a, const std::string& number)
 {
     const int n = static_cast<int>(a.heights.size());
-    w.Heading(2, "比較：解析と略算");
+    w.Heading(2, number + ".1 解析と略算の比較");
     w.Body("略算は 1 スパンの門形架構の式（6.2 と 4.2）。比 = 解析 / 略算（変形角と曲げモーメントの大きさ）。"
            "比が 1 を超えるところは略算が危険側。");
     DocTable drift;
@@ -118,7 +118,7 @@ void WriteComparison(Writer& w, const CalculationRecord& r, const DocumentFrameA
                                   T("1/" + w.N(hand->driftInverse, Quantity::DriftInverse)),
                                   inverse > 0 ? w.C(hand->driftInverse / inverse, Quantity::Ratio) : T("—")});
         }
-        for (const DocumentFrameAnalysis::Column& c : a.columns) {
+        for (const FrameColumn& c : a.columns) {
             if (c.story != s->story) continue;
             columns.rows.push_back({T(DocumentStoryLabel(c.story)), T(LineLabel(c.line)), w.C(c.K.momentTop, Quantity::Moment),
                                     w.C(hand->columnTopSeismicMoment, Quantity::Moment),
@@ -140,7 +140,7 @@ void WriteComparison(Writer& w, const CalculationRecord& r, const DocumentFrameA
     for (int level = n; level >= 1; --level) {
         const StoryRecord* hand = HandStory(r, level);
         if (!hand) continue;
-        for (const DocumentFrameAnalysis::Girder& g : a.girders) {
+        for (const FrameGirder& g : a.girders) {
             if (g.story != level) continue;
             const double larger = std::max(std::fabs(g.K.momentLeft), std::fabs(g.K.momentRight));
             girders.rows.push_back({T(DocumentLevelLabel(level, n)), T(std::to_string(g.span)),
@@ -169,8 +169,10 @@ double DisplacementMagnification(double largestMm, double heightM)
 }
 
 void WriteFrameAnalysis(CalculationDocument& document, DocumentUnits units, const std::string& heading,
-                        const CalculationRecord& r, const DocumentFrameAnalysis& a)
+                        const CalculationRecord& r, bool judged)
 {
+    const FrameAnalysis& a = r.frame;
+    if (!a.ok) return;
     Writer w(document, units);
     const int n = static_cast<int>(a.heights.size());
     w.Heading(1, heading);
@@ -178,7 +180,7 @@ void WriteFrameAnalysis(CalculationDocument& document, DocumentUnits units, cons
            " 層）を剛性法で解く。部材は中心線で結び、材端は剛接合、軸方向変形を考え、せん断変形・剛域・P-Δ 効果は考えない。"
            "ヤング係数 E = 205\u00a0000 N/mm²、断面積 A と断面二次モーメント I（強軸）は各階の採用断面のもの。柱脚は" +
            (r.conditions.columnBaseType == 2 ? "固定" : "ピン") + "。" +
-           (a.judged ? "この計算書の判定は、この解析の値による。" : "判定は略算（1 スパンの門形架構の式）により、解析は参考として示す。"));
+           (judged ? "この計算書の判定は、この解析の値による。" : "判定は略算（1 スパンの門形架構の式）により、解析は参考として示す。"));
     w.Formula("G（長期）：各床の梁に等分布荷重 w = qF × B（屋上は屋上の qF）  [" + w.Unit(Quantity::LineLoad) + "]");
     w.Formula("K（地震時）：各床に P(k) = Q(k) − Q(k+1)（屋上の上は 0）を各通りの節点に等分して加力方向（+x）に加える  [" +
               w.Unit(Quantity::Force) + "]。Q は全スパンの床の重量による。短期は G + K と G − K。");
@@ -195,7 +197,7 @@ void WriteFrameAnalysis(CalculationDocument& document, DocumentUnits units, cons
     }
     w.Add(std::move(loads));
     WriteDrawings(w, r, a);
-    WriteComparison(w, r, a);
+    WriteComparison(w, r, a, heading.substr(0, heading.find('.')));
 }
 
 }  // namespace tavro

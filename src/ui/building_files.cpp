@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "building_file/building_file_writer.h"
+#include "building_file/frame_inputs.h"
 #include "building_file/input_text.h"
 #include "engine/calculation.h"
 #include "engine/lenient_number.h"
@@ -66,6 +67,7 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
     }
     context.targets = parsed.request.targets;
     context.columnTiers = parsed.request.columnTiers;
+    SetFrameInputs(parsed.request, context.state);
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
     context.buildingFile = path;
     return true;
@@ -144,6 +146,7 @@ void SaveBuildingFile(AppContext& context, QWidget* parent)
                          .columnBaseType = st.columnBaseType,
                          .targets = context.targets,
                          .columnTiers = context.columnTiers};
+    GetFrameInputs(st, building);
     for (int k = 1; k <= st.storyCount && k <= kMaxStories; ++k) {
         building.girderSections.push_back(st.girderSectionIndex[k]);
         building.columnSections.push_back(st.columnSectionIndex[k]);

@@ -8,6 +8,7 @@
 
 #include "building_file/building_file_writer.h"
 #include "building_file/calc_request.h"
+#include "building_file/frame_inputs.h"
 #include "cli/calculate_design.h"
 #include "cli/state_json.h"
 #include "cli_test_support.h"
@@ -37,6 +38,8 @@ void ExpectSameRequest(const CalcRequest& a, const CalcRequest& b)
     EXPECT_EQ(a.columnSections, b.columnSections);
     EXPECT_EQ(a.targets, b.targets);
     EXPECT_EQ(a.columnTiers, b.columnTiers);
+    EXPECT_EQ(a.calcSpans, b.calcSpans);
+    EXPECT_EQ(a.analysis, b.analysis);
 }
 
 class ExampleRoundTrip : public testing::TestWithParam<const char*> {};
@@ -137,6 +140,45 @@ TEST(BuildingFile, LimitsRankAndTiersAreWrittenWhereTheyDiffer)
         const ParsedRequest again = ParseCalcRequest(written);
         ASSERT_TRUE(again.ok) << again.error.where << ": " << again.error.message << "\n" << written;
         ExpectSameRequest(building, again.request);
+    }
+}
+
+// The bays and the analysis are written only where given, read back, and reach the state.
+TEST(BuildingFile, BaysAndAnalysisAreWrittenWhereGiven)
+{
+    const ParsedRequest example = ParseCalcRequest(ReadExample("four-story-office.json"));
+    ASSERT_TRUE(example.ok);
+    const std::string usual = BuildingFileJson(example.request);
+    EXPECT_EQ(usual.find("\"calcSpans\""), std::string::npos);
+    EXPECT_EQ(usual.find("\"analysis\""), std::string::npos);
+
+    const struct {
+        const char* name;
+        std::vector<double> spans;
+        AnalysisMode analysis;
+        const char* fragment;
+    } cases[] = {
+        {"one bay by hand", {7.5}, AnalysisMode::Portal, "\"calcSpans\": [\n    7.5\n  ]\n}"},
+        {"one bay as a frame", {}, AnalysisMode::Frame, "\"analysis\": \"frame\"\n}"},
+        {"three bays", {6, 7.2, 6}, AnalysisMode::Frame, "\"calcSpans\": [\n    6,\n    7.2,\n    6\n  ],\n  \"analysis\": \"frame\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcRequest building = example.request;
+        building.calcSpans = c.spans;
+        building.analysis = c.analysis;
+        const std::string written = BuildingFileJson(building);
+        EXPECT_NE(written.find(c.fragment), std::string::npos) << written;
+        const ParsedRequest again = ParseCalcRequest(written);
+        ASSERT_TRUE(again.ok) << again.error.where << ": " << again.error.message << "\n" << written;
+        ExpectSameRequest(building, again.request);
+        DesignState state;
+        ASSERT_TRUE(CalculateDesign(again.request, state));
+        EXPECT_EQ(state.calcSpanCount, static_cast<int>(c.spans.size()));
+        EXPECT_EQ(state.analysisMode, c.analysis);
+        CalcRequest back;
+        GetFrameInputs(state, back);
+        EXPECT_EQ(back.calcSpans, c.spans);
     }
 }
 

@@ -86,6 +86,11 @@ const std::vector<PatchCase> kPatchCases = {
     {"tiers not whole", "/columnTiers", "1.5", "columnTiers", {"integer from 1 to 7"}},
     {"rank FD", "/minRank", R"("FD")", "minRank", {R"("FA", "FB", "FC")", R"(got "FD")"}},
     {"rank lower case", "/minRank", R"("fa")", "minRank", {R"("FA", "FB", "FC")"}},
+    {"spans not an array", "/calcSpans", "7.2", "calcSpans", {"array of 1 to 10 numbers greater than 0", "got 7.2"}},
+    {"no span", "/calcSpans", "[]", "calcSpans", {"array of 1 to 10 numbers", "got 0 entries"}},
+    {"eleven spans", "/calcSpans", "[6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6]", "calcSpans", {"got 11 entries"}},
+    {"span 0", "/calcSpans", "[6, 0]", "calcSpans[1]", {"greater than 0", "got 0"}},
+    {"analysis unknown", "/analysis", R"("fem")", "analysis", {R"("portal", "frame")", R"(got "fem")"}},
 };
 
 void PrintTo(const PatchCase& c, std::ostream* out) { *out << c.name; }
@@ -166,6 +171,43 @@ TEST(GoodInput, TargetsRankAndTiersFromTheFile)
 
     doc["minRank"] = nullptr;
     EXPECT_FALSE(ParseCalcRequest(doc.dump()).request.targets.minRank) << "null: no minimum";
+}
+
+// Several bays are analysed as a frame: without "analysis" they mean "frame", and asking for
+// the one-bay hand method is refused with the reason.
+TEST(GoodInput, SeveralBaysMeanTheFrameAnalysis)
+{
+    const struct {
+        const char* name;
+        const char* spans;     // JSON, or nullptr for no key
+        const char* analysis;  // JSON, or nullptr for no key
+        bool ok;
+        AnalysisMode mode;
+    } cases[] = {
+        {"neither", nullptr, nullptr, true, AnalysisMode::Portal},
+        {"one bay", "[7.5]", nullptr, true, AnalysisMode::Portal},
+        {"one bay by hand", "[7.5]", R"("portal")", true, AnalysisMode::Portal},
+        {"one bay as a frame", "[7.5]", R"("frame")", true, AnalysisMode::Frame},
+        {"three bays", "[6, 7.2, 6]", nullptr, true, AnalysisMode::Frame},
+        {"three bays as a frame", "[6, 7.2, 6]", R"("frame")", true, AnalysisMode::Frame},
+        {"three bays by hand", "[6, 7.2, 6]", R"("portal")", false, AnalysisMode::Portal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json doc = Json::parse(kBase);
+        if (c.spans != nullptr) doc["calcSpans"] = Json::parse(c.spans);
+        if (c.analysis != nullptr) doc["analysis"] = Json::parse(c.analysis);
+        const ParsedRequest parsed = ParseCalcRequest(doc.dump());
+        ASSERT_EQ(parsed.ok, c.ok) << parsed.error.message;
+        if (!c.ok) {
+            EXPECT_EQ(parsed.error.where, "analysis");
+            EXPECT_NE(parsed.error.message.find("the hand method (\"portal\") takes one bay only"), std::string::npos)
+                << parsed.error.message;
+            continue;
+        }
+        EXPECT_EQ(parsed.request.analysis, c.mode);
+        EXPECT_EQ(parsed.request.calcSpans.size(), c.spans == nullptr ? 0u : Json::parse(c.spans).size());
+    }
 }
 
 TEST(GoodInput, DefaultsAreTheLoadScreensInitialChoices)

@@ -237,5 +237,46 @@ TEST(TraceRun, RefusedWithOtherPrintedOutputs)
     }
 }
 
+// The four-story office over three bays: every node, column, girder and story of the frame,
+// the loads of both cases, and the signs the help states.
+TEST(TraceRun, FrameHoldsEveryNodeMemberAndStoryOfTheBays)
+{
+    json input = json::parse(ReadFile(Example("four-story-office")));
+    input["calcSpans"] = {6, 7.2, 6};
+    const json trace = RunJson({"--trace", test::WriteTemp("three-bays.json", input.dump())});
+    ASSERT_TRUE(trace.contains("frame"));
+    const json& f = trace["frame"];
+    EXPECT_EQ(f["spans"], json({6, 7.2, 6}));
+    EXPECT_EQ(f["heights"], json({4.0, 3.5, 3.2, 3.0}));
+    EXPECT_EQ(f["elasticModulus"], 205000);
+    ASSERT_EQ(f["nodes"].size(), 5u * 4u);
+    ASSERT_EQ(f["columns"].size(), 4u * 4u);
+    ASSERT_EQ(f["girders"].size(), 4u * 3u);
+    ASSERT_EQ(f["stories"].size(), 4u);
+    ASSERT_EQ(f["loads"]["G"].size(), 4u);
+    ASSERT_EQ(f["loads"]["K"].size(), 4u);
+
+    double P = 0;
+    for (const json& load : f["loads"]["K"]) P += load["P"].get<double>();
+    double baseShear = 0;
+    for (int line = 0; line < 4; ++line) baseShear += f["columns"][line]["K"]["shear"].get<double>();
+    EXPECT_NEAR(baseShear, P, 1e-9) << "the first story's columns carry every level's force";
+
+    const json& top = f["nodes"][4 * 4 + 3];
+    EXPECT_EQ(top["level"], 4);
+    EXPECT_EQ(top["line"], 3);
+    EXPECT_NEAR(top["x"].get<double>(), 19.2, 1e-12);
+    EXPECT_NEAR(top["y"].get<double>(), 13.7, 1e-12);
+    EXPECT_GT(top["K"]["ux"].get<double>(), 0) << "ux + in the direction of the forces";
+    EXPECT_LT(top["G"]["uy"].get<double>(), 0) << "uy + up: the columns shorten under G";
+    const json& girder = f["girders"][0]["G"];
+    EXPECT_LT(girder["momentLeft"].get<double>(), 0) << "hogging at the girder's ends";
+    EXPECT_GT(girder["momentMid"].get<double>(), 0) << "sagging at midspan";
+    EXPECT_LT(f["columns"][0]["K"]["momentBottom"].get<double>(), 0) << "fixed base bent back against the push";
+    for (const json& story : f["stories"]) {
+        EXPECT_TRUE(story.contains("driftInverse") && story.contains("stiffnessRatio")) << story.dump();
+    }
+}
+
 }  // namespace
 }  // namespace tavro::cli

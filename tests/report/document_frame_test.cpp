@@ -12,11 +12,12 @@
 namespace tavro::test {
 namespace {
 
-// Two bays over the record's two stories: drift and moments scaled from the hand values.
-DocumentFrameAnalysis AnalysisBeside(const CalculationRecord& r, bool judged)
+// The record with an analysis of two bays over its stories: drift and moments scaled from the
+// hand values.
+CalculationRecord WithAnalysis(CalculationRecord r)
 {
-    DocumentFrameAnalysis a;
-    a.judged = judged;
+    FrameAnalysis a;
+    a.ok = true;
     a.spans = {7, 5};
     for (const StoryRecord& s : r.stories) {
         a.heights.push_back(s.height);
@@ -26,22 +27,27 @@ DocumentFrameAnalysis AnalysisBeside(const CalculationRecord& r, bool judged)
     }
     const int n = static_cast<int>(r.stories.size());
     for (int level = 0; level <= n; ++level) {
-        for (int line = 0; line < 3; ++line) a.nodes.push_back({level, line, {}, {10.0 * level, -0.1 * line, 0.001}});
+        for (int line = 0; line < 3; ++line) {
+            a.nodes.push_back({level, line, 0, 0, {}, {10.0 * level, -0.1 * line, 0.001}});
+        }
     }
     for (const StoryRecord& s : r.stories) {
-        DocumentFrameAnalysis::Story story{s.story, {}, 0};
+        FrameStory story{s.story, {}, 0, 1};
         for (int line = 0; line < 3; ++line) {
             // Line 1 (the interior) drifts twice the hand value: half its 1/R.
             story.lineDriftInverses.push_back(line == 1 ? s.driftInverse / 2 : s.driftInverse);
-            a.columns.push_back({s.story, line, {1, -1}, {-1.5 * s.columnBottomSeismicMoment, 0.5 * s.columnTopSeismicMoment}});
+            a.columns.push_back({s.story, line, 300, 8000, {0, 0, 1, -1},
+                                 {0, 0, -1.5 * s.columnBottomSeismicMoment, 0.5 * s.columnTopSeismicMoment}});
         }
         story.driftInverse = s.driftInverse / 2;
         a.stories.push_back(story);
         for (int span = 1; span <= 2; ++span) {
-            a.girders.push_back({s.story, span, {-2, -2, 3}, {s.girderSeismicMoment * 1.25, -s.girderSeismicMoment, 0.1}});
+            a.girders.push_back({s.story, span, 100, 20000, {0, 0, 0, -2, -2, 3},
+                                 {0, 0, 0, s.girderSeismicMoment * 1.25, -s.girderSeismicMoment, 0.1}});
         }
     }
-    return a;
+    r.frame = a;
+    return r;
 }
 
 const DocTable* TableHeaded(const CalculationDocument& d, const std::string& first, const std::string& second)
@@ -55,10 +61,10 @@ const DocTable* TableHeaded(const CalculationDocument& d, const std::string& fir
 
 TEST(DocumentFrame, ComparesEveryStoryAndLineWithTheHandMethod)
 {
-    const CalculationRecord record = RecordOf({.stories = 2, .gradeChoice = 0, .baseType = 2, .minRank = {}});
+    const CalculationRecord record = WithAnalysis(RecordOf({.stories = 2, .gradeChoice = 0, .baseType = 2, .minRank = {}}));
     ASSERT_EQ(record.stories.size(), 2u);
     CalculationDocument document;
-    WriteFrameAnalysis(document, DocumentUnits::Tonne, "8. 架構解析", record, AnalysisBeside(record, false));
+    WriteFrameAnalysis(document, DocumentUnits::Tonne, "8. 架構解析", record, false);
 
     const DocTable* drift = TableHeaded(document, "階", "通り");
     ASSERT_NE(drift, nullptr);
@@ -87,16 +93,16 @@ TEST(DocumentFrame, ComparesEveryStoryAndLineWithTheHandMethod)
     const std::string all = All(document);
     EXPECT_NE(all.find("解析は参考"), std::string::npos);
     CalculationDocument judged;
-    WriteFrameAnalysis(judged, DocumentUnits::Tonne, "8. 架構解析", record, AnalysisBeside(record, true));
+    WriteFrameAnalysis(judged, DocumentUnits::Tonne, "8. 架構解析", record, true);
     EXPECT_NE(All(judged).find("判定は、この解析の値による"), std::string::npos);
 }
 
 TEST(DocumentFrame, DrawsTheFrameItsDeformedShapeAndBothMomentDiagrams)
 {
-    const CalculationRecord record = RecordOf({.stories = 2, .gradeChoice = 0, .baseType = 1, .minRank = {}});
-    const DocumentFrameAnalysis analysis = AnalysisBeside(record, false);
+    const CalculationRecord record = WithAnalysis(RecordOf({.stories = 2, .gradeChoice = 0, .baseType = 1, .minRank = {}}));
+    const FrameAnalysis& analysis = record.frame;
     CalculationDocument document;
-    WriteFrameAnalysis(document, DocumentUnits::Si, "8. 架構解析", record, analysis);
+    WriteFrameAnalysis(document, DocumentUnits::Si, "8. 架構解析", record, false);
     std::vector<const DocFrameDiagram*> drawings;
     for (const DocBlock& block : document.blocks) {
         if (const auto* d = std::get_if<DocFrameDiagram>(&block)) drawings.push_back(d);
@@ -125,6 +131,15 @@ TEST(DocumentFrame, DrawsTheFrameItsDeformedShapeAndBothMomentDiagrams)
     EXPECT_NEAR(seismic.columns[0].start, -1.5 * first.columnBottomSeismicMoment * kGravity, 1e-9);  // kN·m
     EXPECT_EQ(seismic.columns[0].startText, Number(-1.5 * first.columnBottomSeismicMoment, Quantity::Moment, DocumentUnits::Si));
     EXPECT_EQ(drawings[2]->girders[0].midText, Number(3, Quantity::Moment, DocumentUnits::Si));  // G's midspan
+}
+
+TEST(DocumentFrame, NoChapterWithoutAnAnalysis)
+{
+    CalculationRecord record = RecordOf({.stories = 2, .gradeChoice = 0, .baseType = 2, .minRank = {}});
+    record.frame = {};
+    CalculationDocument document;
+    WriteFrameAnalysis(document, DocumentUnits::Tonne, "8. 架構解析", record, false);
+    EXPECT_TRUE(document.blocks.empty());
 }
 
 TEST(DocumentFrame, MagnificationIsOneTwoOrFiveTimesAPowerOfTen)
