@@ -20,6 +20,7 @@ rm -rf "$build/package"
 mkdir -p "$stage/examples" "$stage/help"
 
 cp "$exe" "$stage/"
+x86_64-w64-mingw32-strip "$stage/tavro_k9_calc.exe"  # the debugging information stays in the build
 # DLLs the program imports that Windows does not have: the compiler's runtime, if linked
 # dynamically, taken from the toolchain's folders.
 for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p'); do
