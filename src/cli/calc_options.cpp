@@ -3,6 +3,7 @@
 
 #include "cli/targets_option.h"
 #include "engine/design_limits.h"
+#include "os_files/process.h"
 
 #include "program_version.h"
 
@@ -178,6 +179,10 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
                                                                options.documentPath)) {
         return fail("--json, --output, --pdf and --document take one building: not with several inputs, --vary or --csv");
     }
+    if ((options.pdfPath || options.documentPath) && !os::HasPrintingModuleBuild()) {
+        return fail("--pdf and --document are not available on Windows yet: they need the printing module, "
+                    "built on Linux only");
+    }
     return options;
 }
 
@@ -258,6 +263,7 @@ std::string HelpText()
            "                  step from the loads to the judgement, tables, formulas and figures\n"
            "  --units UNITS   its units: t (default: t, t·m, t/m2) or si (kN, kN·m, kN/m2, N/mm2)\n"
            "  --face FACE     the typeface of the PDFs: gothic (default) or mincho\n"
+           "                  (--pdf and --document on Linux only: the Windows build refuses them)\n"
            "  --help          (also -h) print this help\n"
            "  --version       print the version\n"
            "\n"

@@ -129,4 +129,15 @@ double FrameSteelMassKg(const DesignState& s)
     return mass;
 }
 
+int ChangedMemberCount(const DesignState& before, const DesignState& after)
+{
+    if (!HasValidStoryCount(after)) return 0;
+    int changed = 0;
+    for (int k = 1; k <= after.storyCount; ++k) {
+        changed += before.girderSectionIndex[k] != after.girderSectionIndex[k];
+        changed += before.columnSectionIndex[k] != after.columnSectionIndex[k];
+    }
+    return changed;
+}
+
 }  // namespace tavro

@@ -42,4 +42,8 @@ MemberVerdict ColumnVerdict(const DesignState& state, const DesignTargets& targe
 double StorySteelMassKg(const DesignState& state, int story);
 double FrameSteelMassKg(const DesignState& state);
 
+// How many members of stories 1..n (girders and columns) have another catalogue row in after
+// than in before; 0 when after's story count is not a valid one.
+int ChangedMemberCount(const DesignState& before, const DesignState& after);
+
 }  // namespace tavro

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/design_conditions.h"
@@ -138,5 +139,13 @@ bool MeetsLimit(const DesignLimit& limit, double value, double limitValue);
 
 // A limit value the row accepts: finite, not negative, and not 0 unless the row allows it.
 bool IsAcceptableLimit(const DesignLimit& limit, double value);
+
+// A limit as an engineer writes it: the number alone ("250"), or for a limit written as a
+// reciprocal also with "1/" before it ("1/250"; the deflection "L/300" too). Blanks around
+// the parts are allowed; anything else, or a value the row does not accept, reads as nothing.
+std::optional<double> ReadLimitText(const DesignLimit& limit, std::string_view text);
+
+// What the row accepts, in the words of the screens: "250 または 1/250 の形の 0 より大きい数".
+std::string AcceptedLimitText(const DesignLimit& limit);
 
 }  // namespace tavro

@@ -2,6 +2,7 @@
 // help file, with buttons for the contents page and the way back and forward.
 #include "platform/chm_help_viewer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -90,8 +91,9 @@ public:
         });
     }
 
-    // Opens path afresh and shows its default topic, or the note that it cannot be shown.
-    void Open(const QString& path, const QString& fileName, const std::vector<QString>& folders)
+    // Opens path afresh and shows page (beside the default topic; empty: the default topic
+    // itself), or the note that it cannot be shown.
+    void Open(const QString& path, const QString& fileName, const std::vector<QString>& folders, const QString& page)
     {
         browser_->clearHistory();
         const std::optional<std::string> topic =
@@ -105,7 +107,14 @@ public:
             return;
         }
         defaultTopic_ = TopicUrl(*topic);
-        ShowDefaultTopic();
+        const std::string folder = topic->substr(0, topic->rfind('/') + 1);
+        const std::string pagePath = NormaliseObjectPath(folder + page.toStdString());
+        if (page.isEmpty() || !file_.Contains(pagePath)) {
+            ShowDefaultTopic();
+        } else {
+            ShowFromTop(TopicUrl(pagePath));
+        }
+        browser_->clearHistory();  // each request starts without a way back
     }
 
     QTextBrowser* browser() const { return browser_; }
@@ -114,9 +123,14 @@ private:
     void ShowDefaultTopic()
     {
         if (!file_.IsOpen()) return;
-        // The same page again is loaded again (the file may have changed) and shown from its top.
+        ShowFromTop(defaultTopic_);
+    }
+
+    // The same page again is loaded again (the file may have changed) and shown from its top.
+    void ShowFromTop(const QUrl& url)
+    {
         browser_->setSource(QUrl());
-        browser_->setSource(defaultTopic_);
+        browser_->setSource(url);
         browser_->moveCursor(QTextCursor::Start);
     }
 
@@ -139,10 +153,25 @@ ChmHelpViewer::ChmHelpViewer(std::vector<QString> folders) : folders_(std::move(
 
 ChmHelpViewer::~ChmHelpViewer() = default;
 
-void ChmHelpViewer::ShowDefaultTopic(QWidget* /*caller*/, const QString& fileName)
+void ChmHelpViewer::ShowDefaultTopic(QWidget* /*caller*/, const QString& fileName) { Show(fileName, QString()); }
+
+void ChmHelpViewer::ShowTopic(QWidget* /*caller*/, const QString& fileName, const QString& page)
+{
+    Show(fileName, page);
+}
+
+void ChmHelpViewer::Show(const QString& fileName, const QString& page)
 {
     if (!window_) window_ = std::make_unique<ChmHelpWindow>();
-    window_->Open(FindHelpFile(folders_, fileName), fileName, folders_);
+    // Asked from a modal dialog, the help comes up modal over it, so it can be read and
+    // closed; otherwise it stays beside the screens.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal != nullptr && modal != window_.get() ? Qt::ApplicationModal : Qt::NonModal;
+    if (window_->windowModality() != modality) {
+        window_->hide();
+        window_->setWindowModality(modality);
+    }
+    window_->Open(FindHelpFile(folders_, fileName), fileName, folders_, page);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -28,12 +28,15 @@ public:
     // Shows the window (made on the first request) and, each time, the default topic of
     // the file as it is now.
     void ShowDefaultTopic(QWidget* caller, const QString& fileName) override;
+    void ShowTopic(QWidget* caller, const QString& fileName, const QString& page) override;
 
     // The window and its browser; nullptr before the first request.
     QWidget* window() const;
     QTextBrowser* browser() const;
 
 private:
+    void Show(const QString& fileName, const QString& page);
+
     std::vector<QString> folders_;
     std::unique_ptr<ChmHelpWindow> window_;
 };

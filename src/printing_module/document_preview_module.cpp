@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QShortcut>
 #include <QToolBar>
 #include <string_view>
 
 #include "sheet_render/document_preview_job.h"
-#include "report/whole_file.h"
+#include "os_files/whole_file.h"
 #include "sheet_render/document_painter.h"
 
 namespace tavro {
@@ -55,12 +57,14 @@ private:
         bar->addWidget(new QLabel(QStringLiteral(" 単位 "), bar));
         auto* units = new QComboBox(bar);
         units->setObjectName(QStringLiteral("DocumentUnits"));
+        units->setAccessibleName(QStringLiteral("単位"));
         units->addItems({QStringLiteral("t, t·m, t/m²"), QStringLiteral("SI（kN, kN·m, kN/m², N/mm²）")});
         units->setCurrentIndex(units_ == DocumentUnits::Si ? 1 : 0);
         bar->addWidget(units);
         bar->addWidget(new QLabel(QStringLiteral("  書体 "), bar));
         auto* face = new QComboBox(bar);
         face->setObjectName(QStringLiteral("DocumentFace"));
+        face->setAccessibleName(QStringLiteral("書体"));
         face->addItems({QStringLiteral("ゴシック"), QStringLiteral("明朝")});
         face->setCurrentIndex(face_ == DocumentFace::Mincho ? 1 : 0);
         bar->addWidget(face);
@@ -78,6 +82,16 @@ private:
             Refresh();
         });
         QObject::connect(save, &QAction::triggered, &dialog_, [this] { SavePdf(); });
+        // What the last save wrote, beside the command; a screen reader hears it as the
+        // command's description too.
+        saved_ = new QLabel(bar);
+        saved_->setObjectName(QStringLiteral("DocumentSaved"));
+        bar->addWidget(saved_);
+        saveButton_ = bar->widgetForAction(save);
+        auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &dialog_);
+        QObject::connect(help, &QShortcut::activated, &dialog_, [this] {
+            if (job_.help) job_.help();
+        });
     }
 
     void Refresh()
@@ -98,8 +112,15 @@ private:
         }
         const FileWriteResult written =
             WriteWholeFile(QFile::encodeName(*path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
-        if (!written.ok) Tell(kCannotSave + QLatin1Char('\n') + *path + QStringLiteral(": ") +
-                              QString::fromStdString(written.reason));
+        if (!written.ok) {
+            Tell(kCannotSave + QLatin1Char('\n') + *path + QStringLiteral(": ") + QString::fromStdString(written.reason));
+            return;
+        }
+        const QString note = QStringLiteral("  保存しました：%1").arg(QFileInfo(*path).fileName());
+        saved_->setText(note);
+        saved_->setAccessibleName(note.trimmed());
+        if (saveButton_ != nullptr) saveButton_->setAccessibleDescription(note.trimmed());
+        if (job_.saved) job_.saved(*path);
     }
 
     void Tell(const QString& text)
@@ -113,6 +134,8 @@ private:
     CalculationDocument document_;
     QPrinter printer_;
     QPrintPreviewDialog dialog_;
+    QLabel* saved_ = nullptr;
+    QWidget* saveButton_ = nullptr;
 };
 
 }  // namespace

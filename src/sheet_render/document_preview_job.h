@@ -23,6 +23,10 @@ struct DocumentPreviewJob {
     std::function<std::optional<QString>()> askPdfPath;
     // A failure to tell the user (a PDF that could not be written), in words.
     std::function<void(const QString&)> tell;
+    // The path of a PDF "PDF保存" has written.
+    std::function<void(const QString&)> saved;
+    // F1 in the preview: the help at the document's page.
+    std::function<void()> help;
 };
 
 class DocumentPreviews {

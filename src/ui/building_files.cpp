@@ -11,7 +11,7 @@
 #include "engine/lenient_number.h"
 #include "platform/file_dialogs.h"
 #include "platform/report_folder.h"
-#include "report/whole_file.h"
+#include "os_files/whole_file.h"
 #include "ui/app_context.h"
 #include "ui/screen.h"
 #include "ui/screen_entries_from_screens.h"

@@ -9,6 +9,7 @@
 #include "engine/calculation_record.h"
 #include "sheet_render/document_preview_job.h"
 #include "platform/file_dialogs.h"
+#include "platform/help_viewer.h"
 #include "platform/message_boxes.h"
 #include "platform/report_folder.h"
 #include "report/calculation_document_builder.h"
@@ -36,7 +37,8 @@ CalculationDocument DocumentOfScreen(AppContext& context, const DesignTargets& l
                  .date = QDate::currentDate().toString(QStringLiteral("yyyy年MM月dd日")).toStdString()});
 }
 
-void OpenCalculationDocument(AppContext& context, QWidget* parent, const DesignTargets& limits)
+void OpenCalculationDocument(AppContext& context, QWidget* parent, const DesignTargets& limits,
+                             std::function<void(const QString&)> saved)
 {
     DocumentPreviews* previews = context.platform.documentPreviews;
     if (previews == nullptr) return;
@@ -53,6 +55,10 @@ void OpenCalculationDocument(AppContext& context, QWidget* parent, const DesignT
         if (context.platform.messages) {
             context.platform.messages->Show(parent, QStringLiteral("計算書"), text, MessageIcon::Exclamation);
         }
+    };
+    job.saved = std::move(saved);
+    job.help = [&context, parent] {
+        if (context.platform.help) context.platform.help->ShowTopic(parent, kHelpFileName, QStringLiteral("document.html"));
     };
     previews->Preview(job);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "engine/design_judgement.h"
 #include "report/calculation_document.h"
@@ -23,7 +24,9 @@ QString DefaultDocumentFileName(int storyCount);
 CalculationDocument DocumentOfScreen(AppContext& context, const DesignTargets& limits, DocumentUnits units);
 
 // Opens the preview over parent (in t and the Gothic face); "PDF保存" proposes
-// DefaultDocumentFileName in the report folder. Nothing happens without a preview service.
-void OpenCalculationDocument(AppContext& context, QWidget* parent, const DesignTargets& limits);
+// DefaultDocumentFileName in the report folder and tells saved the path of each PDF written;
+// F1 in it opens the help's page of the document. Nothing happens without a preview service.
+void OpenCalculationDocument(AppContext& context, QWidget* parent, const DesignTargets& limits,
+                             std::function<void(const QString&)> saved = {});
 
 }  // namespace tavro

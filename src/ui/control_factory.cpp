@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessible_names.h"
 #include "ui/flat_face_style.h"
 #include "ui/fonts.h"
 #include "ui/text_fit.h"
+#include "ui/value_list.h"
 #include "ui/whole_text_box.h"
 #include "ui/wrap_button.h"
 
@@ -85,7 +87,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
     }
     case ControlKind::EditCombo:
     case ControlKind::ListCombo: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new ValueList(parent);
         combo->setStyle(SharedFlatFaceStyle());
         if (row.kind == ControlKind::EditCombo) {
             combo->setEditable(true);
@@ -192,6 +194,7 @@ void BuildScreenWindow(QWidget& window, const ScreenLayout& layout)
         if (previous) QWidget::setTabOrder(previous, control);
         previous = control;
     }
+    NameControls(window, layout);
 }
 
 }  // namespace tavro

@@ -75,6 +75,11 @@ struct ControlSpec {
     bool selected = false;     // options: initially selected
     int lineWidth = 1;         // lines: thickness in pixels
     std::string parent;        // name of the frame holding the control; empty = the window
+    // What a screen reader names the control by: the words a sighted user reads beside it,
+    // "{Label5_3} 大梁" taking the current text of another control. Empty: a button's own
+    // caption; other controls that take or show a value need one.
+    std::string accessibleName;
+    std::string buddy;         // options: the label beside it, which names it and chooses it when clicked
 };
 
 struct ScreenLayout {
@@ -89,6 +94,7 @@ struct ScreenLayout {
     std::vector<std::string> tabOrder;  // controls that take the focus by Tab, in order
     std::string defaultButton;          // Enter presses it (when the focus is on no other button)
     std::string cancelButton;           // Esc presses it
+    bool dialog = false;                // reported to screen readers as a dialog, else as a window
 };
 
 // "Text1" item 3 -> "Text1_3".

@@ -1,8 +1,9 @@
 // Dialog s_limits (判定基準): the design limits, the least width-thickness rank and the
 // optimiser's column tiers, filled with the values in force. "Ｏ Ｋ" checks every field from
 // the top, names the first one it refuses and keeps the dialog; otherwise the values take
-// effect and the dialog closes, so the result screen judges everything again as it comes
-// back. "中 止" closes it and changes nothing.
+// effect and the dialog closes, and the result screen that opened it judges everything again
+// (a dialog of the screen's own: the screen is not prepared afresh). "中 止" closes it and
+// changes nothing.
 #include "ui/limits_screen.h"
 
 #include <QComboBox>
@@ -40,8 +41,8 @@ constexpr std::array<Rgb, kLimitCount> kLimitBoxColours{{
 constexpr Rgb kScreenColour{192, 255, 192};
 constexpr Rgb kTiersColour{255, 128, 255};  // the column selectors'
 
-// "なし" first: no rank asked for.
-constexpr std::array<const char*, 4> kRankChoices{"なし", "FA", "FB", "FC"};
+// "指定なし" first: no rank asked for.
+constexpr std::array<const char*, 4> kRankChoices{"指定なし", "FA", "FB", "FC"};
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -51,10 +52,11 @@ ControlSpec RowLabel(std::string name, std::string caption, int x, int row, int 
             .rect = {Px(x), Px(kFirstRowY + kRowPitch * row), Px(width), Px(kRowHeight)}};
 }
 
-ControlSpec RowBox(std::string name, int row, Rgb back)
+ControlSpec RowBox(std::string name, int row, Rgb back, std::string spoken)
 {
     return {.name = std::move(name), .kind = ControlKind::TextBox,
-            .rect = {Px(kBoxX), Px(kFirstRowY + kRowPitch * row), Px(64), Px(kRowHeight)}, .back = back};
+            .rect = {Px(kBoxX), Px(kFirstRowY + kRowPitch * row), Px(64), Px(kRowHeight)}, .back = back,
+            .accessibleName = std::move(spoken)};
 }
 
 ScreenLayout LimitsLayout()
@@ -68,18 +70,20 @@ ScreenLayout LimitsLayout()
         s.controls.push_back(RowLabel(ArrayName("Label1", row), std::string(limit.label), 12, row, 96));
         s.controls.push_back(RowLabel(ArrayName("Label2", row), std::string(limit.limitPrefix), 110, row, 18));
         s.controls.push_back(RowBox(LimitBoxName(limit.id).toStdString(), row,
-                                    kLimitBoxColours[static_cast<std::size_t>(row)]));
+                                    kLimitBoxColours[static_cast<std::size_t>(row)],
+                                    std::string(limit.label) + "の限界（" + std::string(limit.limitPrefix) + "x" +
+                                        std::string(limit.limitSuffix) + "）"));
         s.controls.push_back(RowLabel(ArrayName("Label3", row), std::string(limit.limitSuffix), 200, row, 128));
     }
     const int rankRow = static_cast<int>(kLimitCount);
     s.controls.push_back(RowLabel("Label4", "幅厚比ランク", 12, rankRow, 96));
     s.controls.push_back({.name = kMinRankList, .kind = ControlKind::ListCombo,
                           .rect = {Px(kBoxX), Px(kFirstRowY + kRowPitch * rankRow), Px(64), Px(kRowHeight)},
-                          .back = Rgb{255, 255, 255}});
+                          .back = Rgb{255, 255, 255}, .accessibleName = "幅厚比ランク（以上）"});
     s.controls.push_back(RowLabel("Label5", " 以上", 200, rankRow, 128));
     const int tiersRow = rankRow + 1;
     s.controls.push_back(RowLabel("Label6", kColumnTiersField.toStdString(), 12, tiersRow, 96));
-    s.controls.push_back(RowBox(kColumnTiersBox, tiersRow, kTiersColour));
+    s.controls.push_back(RowBox(kColumnTiersBox, tiersRow, kTiersColour, kColumnTiersField.toStdString() + "（1～7）"));
     s.controls.push_back(RowLabel("Label7", " 階ずつ（1～7）", 200, tiersRow, 128));
     const int buttonsY = kFirstRowY + kRowPitch * (tiersRow + 1) + 6;
     s.controls.push_back({.name = kLimitsOkCommand, .kind = ControlKind::Button, .caption = "Ｏ Ｋ    [Enter]",
@@ -91,18 +95,17 @@ ScreenLayout LimitsLayout()
     s.tabOrder.insert(s.tabOrder.end(), {kMinRankList, kColumnTiersBox, kLimitsOkCommand, kLimitsCancelCommand});
     s.defaultButton = kLimitsOkCommand;
     s.cancelButton = kLimitsCancelCommand;
+    s.dialog = true;
     return s;
 }
 
 // A field as the user typed it: full-width digits and signs read as their half-width forms.
 QString Typed(const QString& text) { return text.normalized(QString::NormalizationForm_KC).trimmed(); }
 
+// "250", "1/250", "１／２５０".
 std::optional<double> ReadLimit(const DesignLimit& limit, const QString& text)
 {
-    bool ok = false;
-    const double value = Typed(text).toDouble(&ok);
-    if (!ok || !IsAcceptableLimit(limit, value)) return std::nullopt;
-    return value;
+    return ReadLimitText(limit, Typed(text).toStdString());
 }
 
 std::optional<int> ReadTiers(const QString& text)
@@ -172,7 +175,7 @@ private:
     {
         ShowMessage(kLimitsMessageCaption,
                     QStringLiteral("「%1」の値「%2」は使えません。\n%3を入れて下さい。").arg(field, box.text(), wanted),
-                    MessageIcon::Question);
+                    MessageIcon::Exclamation);
         Select(box);
     }
 
@@ -185,14 +188,13 @@ private:
             if (box == nullptr) continue;
             const std::optional<double> value = ReadLimit(limit, box->text());
             if (!value) {
-                Refuse(*box, FromView(limit.label),
-                       limit.zeroAllowed ? QStringLiteral("0 以上の数") : QStringLiteral("0 より大きい数"));
+                Refuse(*box, FromView(limit.label), QString::fromStdString(AcceptedLimitText(limit)));
                 return;
             }
             targets.*limit.target = *value;
         }
         if (auto* ranks = Control<QComboBox>(QString::fromLatin1(kMinRankList))) {
-            targets.minRank = ParseRank(ranks->currentText().toStdString());  // "なし": none
+            targets.minRank = ParseRank(ranks->currentText().toStdString());  // "指定なし": none
         }
         int tiers = ctx.columnTiers;
         if (auto* box = Control<QLineEdit>(QString::fromLatin1(kColumnTiersBox))) {

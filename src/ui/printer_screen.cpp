@@ -28,8 +28,9 @@ ScreenLayout PrinterLayout()
          .kind = ControlKind::MultiLineText,
          .caption = "プリンターを選び [OK]ボタン\nプリンターにＡ４用紙をセット\n印刷ボタンが出るまで待つ",
          .rect = {120, 120, 4440, 900},
-         .readOnly = true},
-        {.name = "Combo1", .kind = ControlKind::EditCombo, .rect = {120, 1140, 4440, 330}},
+         .readOnly = true,
+         .accessibleName = "手順"},
+        {.name = "Combo1", .kind = ControlKind::EditCombo, .rect = {120, 1140, 4440, 330}, .accessibleName = "プリンター"},
         {.name = "Command1",
          .kind = ControlKind::Button,
          .caption = " 印刷開始         [Enter]",
@@ -42,6 +43,7 @@ ScreenLayout PrinterLayout()
          .rect = {3195, 1740, 1365, 780}},
     };
     s.tabOrder = {"Combo1", "Command3", "Command1", "Command2"};
+    s.dialog = true;
     s.defaultButton = "Command1";
     s.cancelButton = "Command2";
     return s;

@@ -4,6 +4,7 @@
 #include "ui/result_screen.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -96,9 +97,14 @@ public:
         OnClick(kEditReportCommand, [this] { EditExportedReport(*this); });
         OnClick(kSaveInputCommand, [this] { SaveBuildingFile(this->context(), this); });
         OnClick(kOptimiseCommand, [this] { Optimise(); });
-        // The dialog's "Ｏ Ｋ" brings this screen back, which judges everything again.
-        OnClick(kLimitsCommand, [this] { this->context().screens.ShowModal(kLimitsScreen); });
-        OnClick(kDocumentCommand, [this] { OpenCalculationDocument(this->context(), this, this->context().targets); });
+        // A dialog of this screen's own: when it closes, the marks follow the limits at once
+        // and the focus stays where it was.
+        OnClick(kLimitsCommand, [this] { this->context().screens.ShowDialog(kLimitsScreen, *this, [this] { ShowJudgement(); }); });
+        OnClick(kDocumentCommand, [this] {
+            OpenCalculationDocument(this->context(), this, this->context().targets,
+                                    [this](const QString& saved) { Say(kDocumentCommand, SavedNote(saved)); });
+        });
+        OnClick(kResultHelpCommand, [this] { ShowHelp(); });
         if (auto* drift = Control<QLineEdit>(Name("Text3", 0))) valueInk_ = drift->palette().color(QPalette::Text);
         if (auto* girder = Control<QComboBox>(Name("Combo1", 1))) selectorInk_ = girder->palette().color(QPalette::ButtonText);
     }
@@ -181,6 +187,12 @@ private:
                 SetValue(Name("Text5", JointItemOfStory(s)), RatioText(Entry(st.columnGirderStrengthRatio, s)));
             });
         }
+        ShowJudgement();
+    }
+
+    // The marks and the steel mass of the rows and values on view.
+    void ShowJudgement()
+    {
         MarkMissedLimits();
         MarkMembers();
         ShowSteelMass();
@@ -259,7 +271,8 @@ private:
     }
 
     // The steel of one bay for the rows now chosen, and the design conditions other than the
-    // defaults in one line (the whole line in its tool tip when it does not fit).
+    // defaults in one line (the whole line in its tool tip when it does not fit); a note of a
+    // command before it is gone.
     void ShowSteelMass()
     {
         RunStep([&] {
@@ -269,12 +282,29 @@ private:
             line.setToolTip(conditions);
             line.setAccessibleName(conditions);
         });
-        RunStep([&] {
-            Need<QLabel>(QString::fromLatin1(kSteelMassLabel))
-                .setText(QStringLiteral("鋼材量 %1 kg/スパン").arg(FrameSteelMassKg(context().state), 0, 'f', 1));
-        });
+        RunStep([&] { Need<QLabel>(QString::fromLatin1(kSteelMassLabel)).setText(MassText(context().state)); });
+        if (!saidBy_.isEmpty()) {
+            if (QWidget* command = Control(saidBy_)) command->setAccessibleDescription(QString());
+            saidBy_.clear();
+        }
     }
 
+    static QString Kg(double mass) { return QString::number(mass, 'f', 1); }
+    static QString MassText(const DesignState& st) { return QStringLiteral("鋼材量 %1 kg/スパン").arg(Kg(FrameSteelMassKg(st))); }
+    static QString SavedNote(const QString& path)
+    {
+        return QStringLiteral("計算書を保存しました：%1").arg(QFileInfo(path).fileName());
+    }
+
+    // What a command did, in the steel-mass line; a screen reader hears it as the command's
+    // description, the command keeping the focus.
+    void Say(const char* commandName, const QString& note)
+    {
+        ShowSteelMass();
+        RunStep([&] { Need<QLabel>(QString::fromLatin1(kSteelMassLabel)).setText(note); });
+        saidBy_ = QString::fromLatin1(commandName);
+        if (QWidget* command = Control(saidBy_)) command->setAccessibleDescription(note);
+    }
     // "最適断面": the lightest rows that meet every limit, put into the selectors and checked;
     // when none do, the reason, and the selectors stay as they are.
     void Optimise()
@@ -286,9 +316,13 @@ private:
             ShowMessage(kOptimiseCaption, QString::fromStdString(optimum.reason), MessageIcon::Exclamation);
             return;
         }
+        const DesignState before = st;
         RunStep([&] { ApplyOptimum(st, optimum); });
         context().rowsOrigin = RowsOrigin::Optimiser;
         ShowResults();
+        Say(kOptimiseCommand, QStringLiteral("鋼材量 %1 → %2 kg/スパン、%3 部材を変更")
+                                  .arg(Kg(FrameSteelMassKg(before)), Kg(FrameSteelMassKg(st)))
+                                  .arg(ChangedMemberCount(before, st)));
     }
 
     // The designations of the rows around the chosen one, the chosen one selected. A chosen
@@ -360,6 +394,7 @@ private:
                   [&] { ctx.screens.ShowModal(screens::kStart); }});
     }
 
+    QString saidBy_;               // the command whose note the steel-mass line shows
     QColor valueInk_{0, 0, 0};     // the value boxes' own text colour
     QColor selectorInk_{0, 0, 0};  // the selectors' own text colour
 };

@@ -27,6 +27,10 @@ inline constexpr const char* kConditionsLabel = "LabelConditions";
 inline constexpr const char* kSaveInputCommand = "CommandSaveInput";
 // And the command that opens the dialog of the design limits and the column tiers.
 inline constexpr const char* kLimitsCommand = "CommandLimits";
+// And the command that opens the help at the result screen's page.
+inline constexpr const char* kResultHelpCommand = "CommandHelp";
+// The steel-mass label is also where the screen says what its last command did ("最適断面",
+// the calculation document's "PDF保存"), in place of the plain mass until the next change.
 
 // Form3's controls as designed, positions converted from points (1 pt = 20 layout units).
 ScreenLayout ResultLayout();

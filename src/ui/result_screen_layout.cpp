@@ -43,16 +43,17 @@ ControlSpec Label(std::string name, std::string caption, double x, double y, dou
 
 // A value box: nothing reads it back, so it takes no typing. The narrow boxes have room for
 // "3.000" only without a frame.
-ControlSpec Value(std::string name, double x, double y, double width, Rgb back)
+ControlSpec Value(std::string name, double x, double y, double width, Rgb back, std::string spoken)
 {
     return {.name = std::move(name), .kind = ControlKind::TextBox, .rect = {Pt(x), Pt(y), Pt(width), Pt(kTextHeight)},
-            .back = back, .font = {.points = kValuePoints}, .readOnly = true, .border = false};
+            .back = back, .font = {.points = kValuePoints}, .readOnly = true, .border = false,
+            .accessibleName = std::move(spoken)};
 }
 
-ControlSpec Selector(std::string name, double x, double y, Rgb back)
+ControlSpec Selector(std::string name, double x, double y, Rgb back, std::string spoken)
 {
     return {.name = std::move(name), .kind = ControlKind::ListCombo,
-            .rect = {Pt(x), Pt(y), Pt(114.75), Pt(kSelectorHeight)}, .back = back};
+            .rect = {Pt(x), Pt(y), Pt(114.75), Pt(kSelectorHeight)}, .back = back, .accessibleName = std::move(spoken)};
 }
 
 ControlSpec Line(std::string name, double x1, double y1, double x2, double y2, std::optional<Rgb> ink, int width)
@@ -87,22 +88,29 @@ void AddRowControls(std::vector<ControlSpec>& controls, int k)
     const double girderY = 6 + kRowPitch * k;
     const double levelY = 18 + kRowPitch * k;
     const double bandY = 30 + kRowPitch * k;
-    controls.push_back(Selector(ArrayName("Combo1", k + 1), 126, girderY, kPaleYellow));
+    // Row k is story 7 - k; its level label ("RF", "5F") follows the story count.
+    const std::string story = std::to_string(7 - k) + "階 ";
+    const std::string levelOf = "{" + ArrayName("Label5", k) + "} ";
+    controls.push_back(Selector(ArrayName("Combo1", k + 1), 126, girderY, kPaleYellow, levelOf + "大梁"));
     controls.push_back(Label(ArrayName("Label6", k), "大梁", 102, girderY, 24));
     // Seven stories show every row's own label.
     ControlSpec level = Label(ArrayName("Label5", k), ResultLevelLabel(k, kMaxStories), 42, levelY, 18, 12);
     level.fore = kLevelInk;
     controls.push_back(level);
-    controls.push_back(Value(ArrayName("Text1", k), 12, bandY, 27.75, kHeightColour));
+    controls.push_back(Value(ArrayName("Text1", k), 12, bandY, 27.75, kHeightColour, story + "階高"));
     controls.push_back(Label(ArrayName("Label1", k), "m", 42, bandY, 12));
     controls.push_back(Label(ArrayName("Label2", k), "柱", 72, bandY, 12));
-    controls.push_back(Selector(ArrayName("Combo2", k + 1), 84, bandY, kPink));
-    controls.push_back(Value(ArrayName("Text2", k), 288, bandY, 19.75, kPaleYellow));
+    controls.push_back(Selector(ArrayName("Combo2", k + 1), 84, bandY, kPink, story + "柱"));
+    controls.push_back(Value(ArrayName("Text2", k), 288, bandY, 19.75, kPaleYellow, story + "横補剛"));
     controls.push_back(Label(ArrayName("Label3", k), "本", 312, bandY, 12));
     controls.push_back(Label(ArrayName("Label4", k), "1/", 342, bandY, 12));
-    controls.push_back(Value(ArrayName("Text3", k), 354, bandY, 30.75, kCyan));
-    controls.push_back(Value(ArrayName("Text4", k), 405.75, bandY, 30.75, kPaleGreen));
-    if (k <= 5) controls.push_back(Value(ArrayName("Text5", k), 456, 60 + kRowPitch * k, 30.75, kPink));
+    controls.push_back(Value(ArrayName("Text3", k), 354, bandY, 30.75, kCyan, story + "層間変形角"));
+    controls.push_back(Value(ArrayName("Text4", k), 405.75, bandY, 30.75, kPaleGreen, story + "剛性率"));
+    // The joint on top of the story below: beside the girder of the next row.
+    if (k <= 5) {
+        controls.push_back(Value(ArrayName("Text5", k), 456, 60 + kRowPitch * k, 30.75, kPink,
+                                 "{" + ArrayName("Label5", k + 1) + "} 柱梁耐力比"));
+    }
 }
 
 }  // namespace
@@ -157,10 +165,14 @@ ScreenLayout ResultLayout()
     ControlSpec limits = Command(kLimitsCommand, "判定基準", 50, 1.5, 46, 15, kHeightColour);
     limits.font = {.points = 9};
     // The design conditions other than the defaults: one line in the free top row between the
-    // limits command and the values' column.
-    ControlSpec conditions = Label(kConditionsLabel, "", 100, 3, 172, 12);
+    // limits command and the help command.
+    ControlSpec conditions = Label(kConditionsLabel, "", 100, 3, 140, 12);
     conditions.fore = Rgb{128, 0, 0};
     conditions.font = {.points = 9};
+    // The help at this screen's page: small, in the free corner right of the top girder's
+    // selector (it ends at x 240.75; the green rule runs at x 276).
+    ControlSpec help = Command(kResultHelpCommand, "ヘルプ", 242, 1.5, 32, 15, kPaleYellow);
+    help.font = {.points = 9};
     ControlSpec steelMass = Label(kSteelMassLabel, "", 288, 0, 213, 12);
     steelMass.fore = Rgb{64, 64, 64};
     steelMass.font = {.points = 9};
@@ -170,13 +182,13 @@ ScreenLayout ResultLayout()
         Label("Label10_1", " (中柱)", 456, 285, 45),
         headings,
         Label("Label7", "構造階高", 6, 300, 48),
-        Value("Text7_1", 48, 312, 24.75, kCyan),
-        Value("Text7_2", 246, 312, 24.75, kCyan),
+        Value("Text7_1", 48, 312, 24.75, kCyan, "柱脚（左）"),
+        Value("Text7_2", 246, 312, 24.75, kCyan, "柱脚（右）"),
         Label("Label8", "計算方向スパン", 102, 312, 72),
-        Value("Text6_1", 174, 312, 33.75, kCyan),
+        Value("Text6_1", 174, 312, 33.75, kCyan, "計算方向スパン"),
         Label("Label1_7", "m", 208, 312, 12),
         Label("Label9", "短辺方向スパン", 102, 336, 72),
-        Value("Text6_2", 174, 336, 33.75, kCyan),
+        Value("Text6_2", 174, 336, 33.75, kCyan, "短辺方向スパン"),
         Label("Label1_8", "m", 208, 336, 12),
         title,
         recheck,
@@ -195,7 +207,8 @@ ScreenLayout ResultLayout()
         save,
         document,
         limits,
-        {.name = "Text8", .kind = ControlKind::TextBox, .visible = false},
+        help,
+        {.name = "Text8", .kind = ControlKind::TextBox, .visible = false, .accessibleName = "印刷の書体"},
     };
     s.controls.insert(s.controls.end(), rest.begin(), rest.end());
 
@@ -206,7 +219,7 @@ ScreenLayout ResultLayout()
     s.tabOrder.insert(s.tabOrder.end(), {kRecheckCommand, kPrintGothicCommand, kPrintMinchoCommand, kTextOutputCommand,
                                          kStartEditorCommand, kEditReportCommand, kChangeLoadsCommand,
                                          kChangeScaleCommand, kEndCommand, kOptimiseCommand, kSaveInputCommand,
-                                         kDocumentCommand, kLimitsCommand});
+                                         kDocumentCommand, kLimitsCommand, kResultHelpCommand});
     return s;
 }
 

@@ -23,15 +23,18 @@ ControlSpec Tag(std::string name, std::string caption, UnitRect rect, Rgb back, 
             .back = back, .fore = kBlack, .parent = std::move(parent)};
 }
 
-ControlSpec Box(int item, UnitRect rect, std::optional<Rgb> back = std::nullopt)
+// A box named for a screen reader by the labels a sighted user reads beside it.
+ControlSpec Box(int item, UnitRect rect, std::string spoken, std::optional<Rgb> back = std::nullopt)
 {
-    return {.name = ArrayName("Text1", item), .kind = ControlKind::TextBox, .rect = rect, .back = back};
+    return {.name = ArrayName("Text1", item), .kind = ControlKind::TextBox, .rect = rect, .back = back,
+            .accessibleName = std::move(spoken)};
 }
 
-ControlSpec Option(std::string name, int top, bool selected, std::string frame)
+// An option without a caption of its own: the label beside it names and chooses it.
+ControlSpec Option(std::string name, int top, bool selected, std::string frame, std::string label)
 {
     return {.name = std::move(name), .kind = ControlKind::Option, .rect = {120, top, 255, 255},
-            .selected = selected, .parent = std::move(frame)};
+            .selected = selected, .parent = std::move(frame), .buddy = std::move(label)};
 }
 
 ControlSpec Command(std::string name, std::string caption, UnitRect rect, Rgb back, double points)
@@ -68,7 +71,8 @@ ScreenLayout ScaleInputLayout()
         {.name = "Label21", .kind = ControlKind::Label, .caption = "↓　ここからスタート", .rect = {1080, 1920, 1695, 255},
          .back = Rgb{0, 0, 255}, .fore = Rgb{255, 255, 255}},
         Tag("Label11", " 階数", {360, 2205, 615, 285}, kCountColour),
-        {.name = "Combo1", .kind = ControlKind::EditCombo, .caption = "0", .rect = {960, 2160, 615, 345}},
+        {.name = "Combo1", .kind = ControlKind::EditCombo, .caption = "0", .rect = {960, 2160, 615, 345},
+         .accessibleName = "階数（７階まで）"},
         Tag("Label12", " （７階まで）", {1560, 2205, 1215, 285}, kCountColour),
         Tag("Label13", " 階高", {360, 2640, 720, 240}, kHeightColour),
     };
@@ -76,31 +80,31 @@ ScreenLayout ScaleInputLayout()
     for (int i = 0; i <= 6; ++i) {
         const int top = 2640 + kRowPitch * i;
         s.controls.push_back(Tag(ArrayName("Label14", i), kStoryNames[i], {1080, top, 615, 315}, kHeightColour));
-        s.controls.push_back(Box(i + 1, {1680, top, 593, 285}, Rgb{224, 224, 224}));
+        s.controls.push_back(Box(i + 1, {1680, top, 593, 285}, std::string(kStoryNames[i]) + " 階高", Rgb{224, 224, 224}));
         s.controls.push_back(Tag(ArrayName("Label15", i), " ｍ", {2280, top, 375, 315}, kHeightColour));
     }
     const std::vector<ControlSpec> rest = {
         Tag("Label16", " 柱間隔 長辺方向＝", {360, 5280, 2055, 360}, kSpacingColour),
-        Box(8, {2400, 5280, 593, 285}),
+        Box(8, {2400, 5280, 593, 285}, "柱間隔 長辺方向"),
         Tag("Label15_8", " ｍ", {3000, 5280, 375, 360}, kSpacingColour),
         Tag("Label17", "　 　　　　短辺方向＝", {360, 5640, 2055, 285}, kSpacingColour),
-        Box(9, {2400, 5640, 593, 285}),
+        Box(9, {2400, 5640, 593, 285}, "柱間隔 短辺方向"),
         Tag("Label15_9", " ｍ", {3000, 5640, 375, 285}, kSpacingColour),
         Tag("Label18", " 短辺方向とした方向の スパン数＝", {360, 6000, 3375, 255}, kSpanCountColour),
-        Box(10, {3720, 6000, 395, 285}),
+        Box(10, {3720, 6000, 395, 285}, "短辺方向とした方向の スパン数"),
         {.name = "Frame2", .kind = ControlKind::Frame, .caption = "柱脚形式", .rect = {3240, 2520, 1695, 975},
          .fore = kYellow, .font = {.points = 11.25}},
-        Option("Option2", 240, true, "Frame2"),
+        Option("Option2", 240, true, "Frame2", "Label19_0"),
         Tag("Label19_0", " 固定", {375, 240, 975, 255}, Rgb{128, 255, 255}, "Frame2"),
-        Option("Option1", 600, false, "Frame2"),
+        Option("Option1", 600, false, "Frame2", "Label19_1"),
         Tag("Label19_1", " ピン", {375, 600, 975, 255}, Rgb{128, 255, 255}, "Frame2"),
         {.name = "Frame3", .kind = ControlKind::Frame, .caption = "柱の鋼材種別", .rect = {3240, 3720, 1695, 1335},
          .fore = kYellow, .font = {.points = 11.25}},
-        Option("Option3", 240, false, "Frame3"),
+        Option("Option3", 240, false, "Frame3", "Label20_0"),
         Tag("Label20_0", " STKR400", {360, 240, 1095, 255}, Rgb{255, 128, 128}, "Frame3"),
-        Option("Option4", 600, false, "Frame3"),
+        Option("Option4", 600, false, "Frame3", "Label20_1"),
         Tag("Label20_1", " BCR295", {375, 600, 1095, 255}, Rgb{255, 128, 128}, "Frame3"),
-        Option("Option5", 960, true, "Frame3"),
+        Option("Option5", 960, true, "Frame3", "Label20_2"),
         Tag("Label20_2", " 不    明", {375, 960, 1095, 255}, Rgb{255, 128, 128}, "Frame3"),
         Command("Command4", "入力例を表示", {3240, 1560, 1695, 825}, Rgb{255, 128, 0}, 11.25),
         Command("Command3", "再入力", {360, 6480, 1087, 472}, Rgb{192, 192, 192}, 12),

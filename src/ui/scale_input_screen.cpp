@@ -83,24 +83,18 @@ public:
             });
         });
         OnClick(kOpenFileCommand, [this] { AskAndOpen(); });
-        OnClick(kConditionsCommand, [this] {
-            // Coming back from the dialog is no return from another screen: the entries stay.
-            backFromConditions_ = true;
-            this->context().screens.ShowModal(kConditionsScreen);
-        });
+        // A dialog of this screen's own: coming back from it keeps the entries and the focus.
+        OnClick(kConditionsCommand, [this] { this->context().screens.ShowDialog(kConditionsScreen, *this, {}); });
     }
 
     void OnLoad() override { InitScaleInput(); }
     void OnActivate() override
     {
-        if (std::exchange(backFromConditions_, false)) return;
         InitScaleInput();
         if (const auto building = TakeOpenedScale(context())) ShowOpenedBuilding(*building);
     }
 
 protected:
-    bool backFromConditions_ = false;  // the design conditions dialog is up over this screen
-
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (TakeFileDrop(event)) return true;

@@ -8,6 +8,8 @@
 
 #include "ui/app_context.h"
 #include "ui/control_factory.h"
+#include "ui/fault_rule.h"
+#include "ui/help_topics.h"
 
 namespace tavro {
 
@@ -50,6 +52,13 @@ void Screen::PressIfShown(const QString& buttonName)
 void Screen::PressDefaultButton() { PressIfShown(defaultButton_); }
 void Screen::PressCancelButton() { PressIfShown(cancelButton_); }
 
+void Screen::ShowHelp()
+{
+    RunStep([this] {
+        if (HelpViewer* help = context_.platform.help) help->ShowTopic(this, kHelpFileName, HelpPageOf(name()));
+    });
+}
+
 void Screen::closeEvent(QCloseEvent* event)
 {
     // A close asked through the window frame (close box, system menu, Alt+F4) arrives as
@@ -75,6 +84,12 @@ void Screen::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && !cancelButton_.isEmpty()) {
         event->accept();
         PressCancelButton();
+        return;
+    }
+    // F1 reaches the window from any control: none of them takes it.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        ShowHelp();
         return;
     }
     QWidget::keyPressEvent(event);

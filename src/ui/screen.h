@@ -1,6 +1,6 @@
 // Base of every screen: one window built from its layout table, with the screen rules
-// every screen shares (Enter and Esc buttons, the refusal of a close by the window frame,
-// activation reported to the screen manager).
+// every screen shares (Enter and Esc buttons, F1 for the screen's help page, the refusal of a
+// close by the window frame, activation reported to the screen manager).
 //
 // How to declare a screen (see start_screen.cpp for a small complete one):
 //   1. Write its layout table (control_table.h) in a function returning ScreenLayout.
@@ -87,6 +87,9 @@ public:
     // Presses the default (Enter) or cancel (Esc) button if it is there and visible.
     void PressDefaultButton();
     void PressCancelButton();
+
+    // The help at this screen's page (F1).
+    void ShowHelp();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

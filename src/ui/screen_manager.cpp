@@ -2,8 +2,10 @@
 #include "ui/screen_manager.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <algorithm>
 
+#include "ui/accessible_names.h"
 #include "ui/fault_rule.h"
 #include "ui/modal_runner.h"
 #include "ui/screen_registry.h"
@@ -68,11 +70,64 @@ void ScreenManager::ShowModal(const QString& name)
     if (screen && screen->isVisible()) modalRunner_.Wait(*screen, name);
 }
 
+namespace {
+
+// The dialog's window centred over the owner's, kept on the owner's screen.
+void CentreOver(QWidget& dialog, const QWidget& owner)
+{
+    const QRect over = owner.frameGeometry();
+    QRect placed(QPoint(0, 0), dialog.frameGeometry().size().expandedTo(dialog.size()));
+    placed.moveCenter(over.center());
+    if (const QScreen* screen = owner.screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
+    }
+    dialog.move(placed.topLeft());
+}
+
+}  // namespace
+
+void ScreenManager::ShowDialog(const QString& name, Screen& owner, std::function<void()> afterClose)
+{
+    Screen* dialog = Get(name);
+    if (!dialog || dialog == &owner) return;
+    dialogs_[name] = DialogReturn{&owner, owner.focusWidget(), std::move(afterClose)};
+    if (!dialog->isVisible()) dialog->setWindowModality(Qt::ApplicationModal);
+    CentreOver(*dialog, owner);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    QPointer<Screen> guard(dialog);
+    RunStep([&] {
+        if (guard) guard->OnActivate();
+    });
+    if (guard) RefreshAccessibleNames(*guard);
+    if (guard && guard->isVisible() && Find(name) == guard) modalRunner_.Wait(*guard, name);
+}
+
+void ScreenManager::ReturnFromDialog(const QString& name)
+{
+    const auto it = dialogs_.find(name);
+    if (it == dialogs_.end()) return;
+    DialogReturn back = std::move(it->second);
+    dialogs_.erase(it);
+    if (back.owner && back.owner->isVisible()) {
+        back.owner->activateWindow();
+        if (back.focus && back.focus->window() == back.owner) back.focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    if (back.afterClose) RunStep(back.afterClose);
+}
+
 void ScreenManager::Hide(const QString& name)
 {
     Screen* screen = Find(name);
     if (!screen) return;
     screen->hide();
+    if (IsDialog(name)) {
+        ReturnFromDialog(name);
+        return;
+    }
     ForgetActive(name);
 }
 
@@ -84,6 +139,11 @@ void ScreenManager::Unload(const QString& name)
     // The screen's own handler may still be running: delete it once control is back in
     // the event loop. Until then it is hidden and no longer known under its name.
     screen->hide();
+    if (IsDialog(name)) {
+        DeleteLater(screen);
+        ReturnFromDialog(name);
+        return;
+    }
     ForgetActive(name);
     std::erase(activeHistory_, name);
     DeleteLater(screen);
@@ -100,6 +160,7 @@ void ScreenManager::UnloadAll()
     }
     activeHistory_.clear();
     lastActive_.clear();
+    dialogs_.clear();
 }
 
 void ScreenManager::DeleteLater(Screen* screen)
@@ -118,6 +179,7 @@ void ScreenManager::Activate(Screen& screen)
     RunStep([&] {
         if (guard) guard->OnActivate();
     });
+    if (guard) RefreshAccessibleNames(*guard);  // names that follow labels the screen just set
 }
 
 void ScreenManager::ForgetActive(const QString& name)
@@ -139,7 +201,7 @@ void ScreenManager::ForgetActive(const QString& name)
 void ScreenManager::NoteWindowActivated(Screen& screen)
 {
     const QString name = screen.name();
-    if (name == lastActive_ || !screen.isVisible() || Find(name) != &screen) return;
+    if (name == lastActive_ || IsDialog(name) || !screen.isVisible() || Find(name) != &screen) return;
     // While a modal screen is up, no other screen of the program can become active.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != &screen) return;

@@ -8,10 +8,15 @@
 // names a different, shown screen while no other modal screen is up. When the program
 // hides or unloads the active screen, the most recently active screen still on view
 // becomes active again (as the window system would bring it forward).
+//
+// Dialogs of the program's own (ShowDialog) stand outside that: they never become the
+// active screen, so closing one prepares nothing again; the screen that opened it keeps its
+// focus and state and updates itself through the dialog's afterClose.
 #pragma once
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -47,6 +52,11 @@ public:
 
     void Show(const QString& name);       // modeless; the caller goes on at once
     void ShowModal(const QString& name);  // returns when the screen is hidden or unloaded
+    // A dialog modal over owner and centred on it. When it is hidden or unloaded, the owner's
+    // window comes forward with the focus where it was, without being prepared again, and
+    // afterClose runs (under the fault rule) for the owner to show what the dialog changed.
+    void ShowDialog(const QString& name, Screen& owner, std::function<void()> afterClose = {});
+    bool IsDialog(const QString& name) const { return dialogs_.count(name) != 0; }
     void Hide(const QString& name);
     void Unload(const QString& name);
     void UnloadAll();
@@ -61,6 +71,14 @@ private:
     void Activate(Screen& screen);
     void DeleteLater(Screen* screen);
     void ForgetActive(const QString& name);
+    // After a dialog went away: its owner forward again, its focus back, its afterClose run.
+    void ReturnFromDialog(const QString& name);
+
+    struct DialogReturn {
+        QPointer<Screen> owner;
+        QPointer<QWidget> focus;
+        std::function<void()> afterClose;
+    };
 
     AppContext& context_;
     ModalRunner& modalRunner_;
@@ -68,6 +86,7 @@ private:
     std::vector<QPointer<Screen>> unloading_;  // unloaded, deletion pending in the event loop
     QString lastActive_;
     std::vector<QString> activeHistory_;  // most recent last; screens once active
+    std::map<QString, DialogReturn> dialogs_;  // the dialogs up, by name
 };
 
 }  // namespace tavro

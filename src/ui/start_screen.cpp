@@ -48,7 +48,8 @@ ScreenLayout StartLayout()
          .font = {.points = 9, .bold = true},
          .visible = false,
          .readOnly = true,
-         .border = false},
+         .border = false,
+         .accessibleName = "メッセージ"},
     };
     s.tabOrder = {"OK", "Cancel", "Help"};
     s.defaultButton = "OK";

@@ -17,7 +17,8 @@ ScreenLayout TextExportEditLayout()
          .kind = ControlKind::MultiLineText,
          .caption = "テキストファイルを出力します。\nファイル名は「仮定断面.txt」\n出力後、編集・印刷が可能。",
          .rect = {240, 240, 4920, 1080},
-         .readOnly = true},
+         .readOnly = true,
+         .accessibleName = "説明"},
         {.name = "Command1",
          .kind = ControlKind::Button,
          .caption = " 出力開始          [Enter]",
@@ -31,6 +32,7 @@ ScreenLayout TextExportEditLayout()
     };
     s.tabOrder = {"Command1", "Command3", "Command2"};
     s.defaultButton = "Command1";
+    s.dialog = true;
     s.cancelButton = "Command2";
     return s;
 }

@@ -16,12 +16,14 @@ ScreenLayout TextExportLayout()
          .kind = ControlKind::MultiLineText,
          .caption = "デスクトップに出力します。\nファイル名は「仮定断面??.txt」",
          .rect = {240, 240, 3600, 840},
-         .readOnly = true},
+         .readOnly = true,
+         .accessibleName = "説明"},
         {.name = "Command1", .kind = ControlKind::Button, .caption = "出力開始  [Enter]", .rect = {240, 1260, 1560, 540}},
         {.name = "Command2", .kind = ControlKind::Button, .caption = "中止  [Esc]", .rect = {2280, 1260, 1560, 540}},
     };
     s.tabOrder = {"Command1", "Command2"};
     s.defaultButton = "Command1";
+    s.dialog = true;
     s.cancelButton = "Command2";
     return s;
 }

@@ -114,7 +114,9 @@ TEST(CsvField, QuotesOnlyWhatMustBeQuoted)
 
 TEST(BatchRun, CsvHasARowPerStoryAndOneBadFileDoesNotStopTheOthers)
 {
-    const std::string odd = WriteTemp("odd, \"name\".json", ReadFile(Example("one-story-workshop")));
+    // Windows allows no '"' in a file name: the comma alone makes the field quoted there.
+    const std::string odd = WriteTemp(TAVRO_WINDOWS_BUILD ? "odd, name.json" : "odd, \"name\".json",
+                                      ReadFile(Example("one-story-workshop")));
     const std::string badText = R"({"storyCount": 2, "storyHeights": [3, 0]})";
     const std::string bad = WriteTemp("tavro_batch_bad.json", badText);
     const std::string missing = test::TempFile("tavro_batch_missing.json");

@@ -142,7 +142,9 @@ TEST(DesignConditions, RouteScopeNamesWhatIsOutside)
         EXPECT_EQ(s.conditionValues.scope.ok, c.ok);
         EXPECT_EQ(s.conditionValues.scope.reason, c.reason);
         EXPECT_EQ(JudgeDesign(s, {}).scope.ok, c.ok);
-        if (!c.ok) EXPECT_FALSE(JudgeDesign(s, {}).allOk);
+        if (!c.ok) {
+            EXPECT_FALSE(JudgeDesign(s, {}).allOk);
+        }
     }
 }
 

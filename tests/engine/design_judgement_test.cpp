@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/design_judgement.h"
 #include "engine_test_support.h"
@@ -56,6 +57,60 @@ TEST(DesignJudgement, EachValueAgainstItsLimit)
 
 // Capacity: the initial selection's requirement (moment x 47 for girders; x 50 for STKR400
 // columns, x 40 otherwise) against the chosen row's modulus; row 42 carries nothing.
+// A limit typed as an engineer writes it: the number, or the reciprocal for the limits shown
+// with "1/" or "L/"; what is refused reads as nothing.
+TEST(DesignJudgement, LimitsReadAsWritten)
+{
+    const struct {
+        const char* name;
+        LimitId limit;
+        const char* text;
+        std::optional<double> read;
+    } cases[] = {
+        {"drift as a number", LimitId::Drift, "250", 250},
+        {"drift as a reciprocal", LimitId::Drift, "1/250", 250},
+        {"blanks around the parts", LimitId::Drift, " 1 / 250 ", 250},
+        {"deflection as L/x", LimitId::Deflection, "L/300", 300},
+        {"deflection as 1/x", LimitId::Deflection, "1/300", 300},
+        {"numerator other than 1", LimitId::Drift, "2/250", std::nullopt},
+        {"L/ is a span ratio's only", LimitId::Drift, "L/250", std::nullopt},
+        {"no denominator", LimitId::Drift, "1/", std::nullopt},
+        {"reciprocal of 0", LimitId::Drift, "1/0", std::nullopt},
+        {"a ratio takes no slash", LimitId::Stiffness, "1/2", std::nullopt},
+        {"zero stiffness is allowed", LimitId::Stiffness, "0", 0},
+        {"trailing text", LimitId::Drift, "250x", std::nullopt},
+        {"empty", LimitId::Strength, "", std::nullopt},
+        {"not finite", LimitId::Strength, "inf", std::nullopt},
+        {"negative", LimitId::Stiffness, "-0.1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadLimitText(LimitOf(c.limit), c.text), c.read);
+    }
+    EXPECT_EQ(AcceptedLimitText(LimitOf(LimitId::Drift)), "「200」または「1/200」の形の 0 より大きい数");
+    EXPECT_EQ(AcceptedLimitText(LimitOf(LimitId::Deflection)), "「300」、「1/300」または「L/300」の形の 0 より大きい数");
+    EXPECT_EQ(AcceptedLimitText(LimitOf(LimitId::Stiffness)), "0 以上の数");
+}
+
+// Members whose row differs, counted over the stories of the building only.
+TEST(DesignJudgement, ChangedMembersOfTheBuilding)
+{
+    DesignState before = test::StateWithCatalogue();
+    before.storyCount = 3;
+    for (int k = 1; k <= 7; ++k) {
+        before.girderSectionIndex[k] = 10;
+        before.columnSectionIndex[k] = 10;
+    }
+    DesignState after = before;
+    EXPECT_EQ(ChangedMemberCount(before, after), 0);
+    after.girderSectionIndex[1] = 11;
+    after.columnSectionIndex[3] = 9;
+    after.columnSectionIndex[4] = 12;  // above the building
+    EXPECT_EQ(ChangedMemberCount(before, after), 2);
+    after.storyCount = 0;
+    EXPECT_EQ(ChangedMemberCount(before, after), 0);
+}
+
 TEST(DesignJudgement, CapacityOfTheChosenSections)
 {
     const struct {

@@ -16,6 +16,8 @@
 
 #include "cli/calc_options.h"
 #include "platform/chm_file.h"
+#include "program_version.h"
+#include "ui/help_topics.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
 #include "ui/screen_test_fixture.h"
@@ -168,6 +170,41 @@ TEST_F(Documentation, EveryButtonTextAndCalculatorOptionIsOnAHelpPage)
     ASSERT_TRUE(options.count("--json") && options.count("-h") && options.count("--csv-encoding")) << "the options of --help";
     for (const std::string& option : MissingOptions(pages, options)) {
         ADD_FAILURE() << "the calculator's option " << option << " is on no help page";
+    }
+}
+
+// The help names the version the build defines: the contents page says "Ver.4.01", and every
+// "Ver." on any page is that version or its series as the version screen shows it.
+TEST(DocumentationVersion, TheHelpNamesTheProgramsVersion)
+{
+    ChmFile file;
+    ASSERT_TRUE(file.Open(kHelpFile)) << kHelpFile;
+    const auto topic = file.DefaultTopic();
+    ASSERT_TRUE(topic);
+    const auto index = file.Read(NormaliseObjectPath(*topic));
+    ASSERT_TRUE(index);
+    EXPECT_TRUE(HasWord(PlainText(std::string(index->begin(), index->end())), "Ver." TAVRO_VERSION_TEXT));
+    const std::regex named(R"(Ver\.([0-9][0-9.]*[0-9]))");
+    for (const std::string& page : CompiledHelpPages(file)) {
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), named); it != std::sregex_iterator(); ++it) {
+            const std::string version = (*it)[1].str();
+            EXPECT_TRUE(version == TAVRO_VERSION_TEXT || version == TAVRO_VERSION_SERIES) << "Ver." << version;
+        }
+    }
+}
+
+// F1 on every screen the program registers opens a page of its own that the help holds.
+TEST_F(Documentation, EveryScreenHasItsHelpPage)
+{
+    ChmFile file;
+    ASSERT_TRUE(file.Open(kHelpFile)) << kHelpFile;
+    const auto topic = file.DefaultTopic();
+    ASSERT_TRUE(topic);
+    const std::string folder = topic->substr(0, topic->rfind('/') + 1);
+    for (const QString& name : RegisteredScreenNames()) {
+        const QString page = HelpPageOf(name);
+        EXPECT_NE(page, QStringLiteral("index.html")) << name.toStdString() << " has no page of its own";
+        EXPECT_TRUE(file.Contains(NormaliseObjectPath(folder + page.toStdString()))) << page.toStdString();
     }
 }
 

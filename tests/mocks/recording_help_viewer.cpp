@@ -7,7 +7,12 @@ namespace tavro {
 
 void RecordingHelpViewer::ShowDefaultTopic(QWidget* caller, const QString& fileName)
 {
-    requests.push_back({caller ? caller->objectName() : QString(), fileName});
+    requests.push_back({caller ? caller->objectName() : QString(), fileName, QString()});
+}
+
+void RecordingHelpViewer::ShowTopic(QWidget* caller, const QString& fileName, const QString& page)
+{
+    requests.push_back({caller ? caller->objectName() : QString(), fileName, page});
 }
 
 }  // namespace tavro

@@ -106,6 +106,30 @@ TEST_F(ChmHelpViewerTest, TheInstalledHelpFileIsFoundRelativeToTheProgram)
         << "the copy in the working folder does not come first";
 }
 
+// A screen's page is shown from its top; a page the file lacks shows the contents page.
+TEST_F(ChmHelpViewerTest, OpensAtTheAskedPage)
+{
+    ASSERT_TRUE(PutHelpFile(first));
+    ChmHelpViewer viewer({first.path()});
+    const struct {
+        const char* page;
+        const char* shown;
+    } cases[] = {
+        {"result.html", "/result.html"},
+        {"scale_input.html", "/scale_input.html"},
+        {"no_such_page.html", "/index.html"},
+        {"../index.html", "/index.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        viewer.ShowTopic(nullptr, kHelpFileName, QString::fromLatin1(c.page));
+        ASSERT_NE(viewer.browser(), nullptr);
+        EXPECT_EQ(viewer.browser()->source().path(), QString::fromLatin1(c.shown));
+        EXPECT_FALSE(viewer.browser()->isBackwardAvailable());
+        EXPECT_TRUE(viewer.window()->isVisible());
+    }
+}
+
 TEST_F(ChmHelpViewerTest, OpensAtTheContentsPageAndFollowsEveryLinkInsideTheFile)
 {
     ASSERT_TRUE(PutHelpFile(second));

@@ -3,8 +3,10 @@
 // 計算書_N階.pdf in the report folder; the command sits in free space on every story count.
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 
+#include "mocks/recording_help_viewer.h"
 #include "mocks/fixed_report_folder.h"
 #include "mocks/recording_document_previews.h"
 #include "platform/file_dialogs.h"
@@ -97,6 +99,20 @@ TEST_F(CalculationDocumentTest, PreviewsTheRowsOnScreenInBothUnitsAndProposesThe
     EXPECT_EQ(dialogs.proposed[0], QDir(dir.path()).filePath(QStringLiteral("計算書_4階.pdf")));
     EXPECT_EQ(previews.pdfPath, QString::fromStdString(pdf));
     for (const ShownMessage& shown : messages.log) EXPECT_NE(shown.caption, QStringLiteral("計算書"));
+
+    // A PDF written: the result screen names it in its steel-mass line, and the command
+    // carries it as its description for a screen reader.
+    ASSERT_TRUE(previews.jobs[0].saved);
+    previews.jobs[0].saved(QString::fromStdString(pdf));
+    const QString note = QStringLiteral("計算書を保存しました：mine.pdf");
+    EXPECT_EQ(Control<QLabel>(kResult, QString::fromLatin1(kSteelMassLabel))->text(), note);
+    EXPECT_EQ(Control(kResult, QString::fromLatin1(kDocumentCommand))->accessibleDescription(), note);
+    // F1 in the preview: the help's page of the document.
+    RecordingHelpViewer help;
+    context->platform.help = &help;
+    ASSERT_TRUE(previews.jobs[0].help);
+    previews.jobs[0].help();
+    EXPECT_EQ(help.requests, (std::vector<HelpRequest>{{kResult, kHelpFileName, QStringLiteral("document.html")}}));
 }
 
 TEST_F(CalculationDocumentTest, HeaderNamesTheBuildingFileOnceSaved)

@@ -204,7 +204,7 @@ TEST_F(HelpScreensTest, HelpAsksTheViewerForTheDefaultTopicOnEveryPress)
     const size_t messagesBefore = messages.log.size();
     Click(screens::kScaleInput, QStringLiteral("Command5"));
     Click(screens::kScaleInput, QStringLiteral("Command5"));
-    const HelpRequest expected{screens::kScaleInput, QStringLiteral("説明です.chm")};
+    const HelpRequest expected{screens::kScaleInput, QStringLiteral("説明です.chm"), QString()};
     EXPECT_EQ(help.requests, (std::vector<HelpRequest>{expected, expected}));
     EXPECT_EQ(messages.log.size(), messagesBefore) << "the program says nothing of its own about help";
     EXPECT_TRUE(Shown(screens::kScaleInput));
@@ -214,6 +214,44 @@ TEST_F(HelpScreensTest, HelpAsksTheViewerForTheDefaultTopicOnEveryPress)
     Click(screens::kScaleInput, QStringLiteral("Command5"));
     EXPECT_EQ(help.requests.size(), 2u);
     EXPECT_EQ(messages.log.size(), messagesBefore);
+}
+
+// F1 opens the help at the screen's own page, whichever control has the focus; the result
+// screen's "ヘルプ" does the same there.
+TEST_F(HelpScreensTest, F1OpensTheHelpAtTheScreensPage)
+{
+    const struct Case {
+        const char* screen;
+        const char* page;
+        const char* focus;  // the control with the focus, none: the window
+    } cases[] = {
+        {"s_k9", "start.html", "OK"},
+        {"Form1", "scale_input.html", "Text1_3"},
+        {"Form1", "scale_input.html", "Combo1"},
+        {"Form2", "load_input.html", nullptr},
+        {"Form3", "result.html", "Combo2_4"},
+        {"s_limits", "optimise.html", "Text1_0"},
+        {"s_prt", "sheet.html", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.focus ? std::string(" ") + c.focus : std::string()));
+        help.requests.clear();
+        Screen* screen = context->screens.Get(QString::fromLatin1(c.screen));
+        ASSERT_NE(screen, nullptr);
+        screen->show();
+        MakeActive(screen);
+        if (c.focus) Control(QString::fromLatin1(c.screen), QString::fromLatin1(c.focus))->setFocus(Qt::TabFocusReason);
+        Key(QString::fromLatin1(c.screen), Qt::Key_F1);
+        const HelpRequest expected{QString::fromLatin1(c.screen), kHelpFileName, QString::fromLatin1(c.page)};
+        EXPECT_EQ(help.requests, std::vector<HelpRequest>{expected});
+        screen->hide();
+    }
+
+    help.requests.clear();
+    Screen* result = context->screens.Get(screens::kResult);
+    result->show();
+    Click(screens::kResult, QStringLiteral("CommandHelp"));
+    EXPECT_EQ(help.requests, (std::vector<HelpRequest>{{screens::kResult, kHelpFileName, QStringLiteral("result.html")}}));
 }
 
 TEST_F(HelpScreensTest, VersionAndExampleScreensRefuseACloseByTheWindowFrame)

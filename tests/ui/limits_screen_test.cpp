@@ -145,6 +145,7 @@ TEST_F(LimitsDialogTest, BadValuesAreRefusedByName)
         {LimitBoxName(LimitId::Drift), QStringLiteral("abc"), QStringLiteral("層間変形角")},
         {LimitBoxName(LimitId::Drift), QStringLiteral("0"), QStringLiteral("層間変形角")},
         {LimitBoxName(LimitId::Drift), QStringLiteral("200x"), QStringLiteral("層間変形角")},
+        {LimitBoxName(LimitId::Drift), QStringLiteral("2/250"), QStringLiteral("層間変形角")},
         {LimitBoxName(LimitId::Stiffness), QStringLiteral("-0.1"), QStringLiteral("剛性率")},
         {LimitBoxName(LimitId::Strength), QString(), QStringLiteral("柱梁耐力比")},
         {LimitBoxName(LimitId::Strength), QStringLiteral("inf"), QStringLiteral("柱梁耐力比")},
@@ -162,7 +163,7 @@ TEST_F(LimitsDialogTest, BadValuesAreRefusedByName)
         Click(kLimitsScreen, QString::fromLatin1(kLimitsOkCommand));
         ASSERT_EQ(messages.log.size(), 1u);
         EXPECT_EQ(messages.log[0].caption, kLimitsMessageCaption);
-        EXPECT_EQ(messages.log[0].icon, MessageIcon::Question);
+        EXPECT_EQ(messages.log[0].icon, MessageIcon::Exclamation);
         EXPECT_TRUE(messages.log[0].text.startsWith("「" + c.field + "」")) << messages.log[0].text.toStdString();
         EXPECT_TRUE(Shown(kLimitsScreen));
         EXPECT_EQ(FocusName(kLimitsScreen), c.box);
@@ -170,11 +171,27 @@ TEST_F(LimitsDialogTest, BadValuesAreRefusedByName)
         EXPECT_EQ(context->columnTiers, 1);
         Click(kLimitsScreen, QString::fromLatin1(kLimitsCancelCommand));
     }
-    // Zero is a stiffness or strength limit one may ask for; full-width digits read as typed.
+    // The message says what the field takes: the drift also as a reciprocal.
+    OpenDialog();
+    LimitBox(LimitId::Drift)->setText(QStringLiteral("abc"));
+    messages.log.clear();
+    Click(kLimitsScreen, QString::fromLatin1(kLimitsOkCommand));
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_TRUE(messages.log[0].text.contains(QStringLiteral("「1/200」"))) << messages.log[0].text.toStdString();
+    Click(kLimitsScreen, QString::fromLatin1(kLimitsCancelCommand));
+
+    // Zero is a stiffness or strength limit one may ask for; full-width digits read as typed;
+    // the drift and the deflection as engineers write them.
     SetLimits({{LimitId::Stiffness, QStringLiteral("0")}, {LimitId::Drift, QStringLiteral("２５０")}},
-              QStringLiteral("なし"), QStringLiteral(" ２ "));
+              QStringLiteral("指定なし"), QStringLiteral(" ２ "));
     EXPECT_EQ(context->targets, (DesignTargets{.drift = 250, .stiffness = 0}));
     EXPECT_EQ(context->columnTiers, 2);
+    SetLimits({{LimitId::Drift, QStringLiteral("1/300")}, {LimitId::Deflection, QStringLiteral("L/360")}},
+              QStringLiteral("指定なし"), QStringLiteral("2"));
+    EXPECT_EQ(context->targets, (DesignTargets{.drift = 300, .stiffness = 0, .deflection = 360}));
+    SetLimits({{LimitId::Drift, QStringLiteral("１／２５０")}, {LimitId::Deflection, QStringLiteral("1/250")}},
+              QStringLiteral("指定なし"), QStringLiteral("2"));
+    EXPECT_EQ(context->targets, (DesignTargets{.drift = 250, .stiffness = 0, .deflection = 250}));
 }
 
 // "Ｏ Ｋ" judges every mark again at once: the values against the new limits and the
@@ -199,10 +216,39 @@ TEST_F(LimitsDialogTest, OkJudgesEveryMarkAgain)
 
     // Back to the usual limits: the marks follow again.
     SetLimits({{LimitId::Drift, QStringLiteral("200")}, {LimitId::Deflection, QStringLiteral("300")}},
-              QStringLiteral("なし"), QStringLiteral("1"));
+              QStringLiteral("指定なし"), QStringLiteral("1"));
     EXPECT_FALSE(ValueRed(Item("Text3", 7 - 3)));
     EXPECT_FALSE(SelectorRed(Item("Combo1", 8 - 4)));
     ExpectSelectorMarksFollowTheLimits();
+}
+
+// The dialog is the result screen's own: it opens centred over the screen, and closing it
+// (Ｏ Ｋ or 中 止) brings no notice and no fresh preparation; the marks follow the new
+// limits at once and the focus stays where it was. No rank asked for reads "指定なし".
+TEST_F(LimitsDialogTest, ClosingLeavesTheResultScreenAsItWas)
+{
+    ReachResultOf(kFourStoryOffice);
+    Screen* result = LoadedScreen(kResult);
+    ASSERT_NE(result, nullptr);
+    const QString girderChoice = Control<QComboBox>(kResult, Item("Combo1", 8 - 2))->currentText();
+    for (const char* close : {kLimitsCancelCommand, kLimitsOkCommand}) {
+        SCOPED_TRACE(close);
+        messages.log.clear();
+        OpenDialog();
+        Screen* dialog = LoadedScreen(kLimitsScreen);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_LE((dialog->frameGeometry().center() - result->frameGeometry().center()).manhattanLength(), 4);
+        EXPECT_EQ(Ranks()->currentText(), QStringLiteral("指定なし"));
+        LimitBox(LimitId::Drift)->setText(QStringLiteral("1/250"));
+        Click(kLimitsScreen, QString::fromLatin1(close));
+        EXPECT_FALSE(Shown(kLimitsScreen));
+        EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front().toStdString();
+        EXPECT_EQ(FocusName(kResult), QString::fromLatin1(kLimitsCommand)) << "the command clicked keeps the focus";
+        EXPECT_EQ(context->screens.lastActive(), kResult);
+        EXPECT_EQ(Control<QComboBox>(kResult, Item("Combo1", 8 - 2))->currentText(), girderChoice);
+    }
+    EXPECT_EQ(context->targets.drift, 250);
+    EXPECT_TRUE(ValueRed(Item("Text3", 7 - 3))) << "the story's drift misses 1/250 at once";
 }
 
 // The next optimum uses the tiers set: columns change only at stories 1, 3, 5 and 7.
@@ -215,7 +261,7 @@ TEST_F(LimitsDialogTest, OptimumUsesTheColumnTiersSet)
     ASSERT_TRUE(paired.found);
     ASSERT_NE(single.columnRows, paired.columnRows) << "the fixture shows the tiers";
 
-    SetLimits({}, QStringLiteral("なし"), QStringLiteral("2"));
+    SetLimits({}, QStringLiteral("指定なし"), QStringLiteral("2"));
     Click(kResult, QString::fromLatin1(kOptimiseCommand));
     const DesignState& st = context->state;
     for (int s = 1; s <= 7; ++s) {

@@ -533,7 +533,7 @@ public:
     QColor Back(const QString& box) { return Control<QLineEdit>(kResult, box)->palette().color(QPalette::Base); }
 
     // Red exactly where the state's values miss a limit, for every story and joint on view.
-    void ExpectMarksFollowTheState(const char* when)
+    void ExpectMarksFollowTheState(const char* when, bool massShown = true)
     {
         SCOPED_TRACE(when);
         const DesignState& st = context->state;
@@ -545,8 +545,10 @@ public:
                 EXPECT_EQ(Red(Item("Text5", 6 - s)), !(st.columnGirderStrengthRatio[s] >= 1.5));
             }
         }
-        EXPECT_EQ(Text(QString::fromLatin1(kSteelMassLabel)),
-                  QStringLiteral("鋼材量 %1 kg/スパン").arg(FrameSteelMassKg(st), 0, 'f', 1).toStdString());
+        if (massShown) {
+            EXPECT_EQ(Text(QString::fromLatin1(kSteelMassLabel)),
+                      QStringLiteral("鋼材量 %1 kg/スパン").arg(FrameSteelMassKg(st), 0, 'f', 1).toStdString());
+        }
     }
 };
 
@@ -620,6 +622,8 @@ TEST_F(ResultScreenLimits, OptimumIntoTheSelectorsEveryValueMeetsItsLimit)
     ReachExampleBuilding();
     const OptimiseOutcome expected = OptimiseSections(context->state, {});
     ASSERT_TRUE(expected.found);
+    const DesignState before = context->state;
+    Control(kResult, QString::fromLatin1(kOptimiseCommand))->setFocus(Qt::TabFocusReason);
     Click(kResult, QString::fromLatin1(kOptimiseCommand));
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE("story " + std::to_string(s));
@@ -631,10 +635,21 @@ TEST_F(ResultScreenLimits, OptimumIntoTheSelectorsEveryValueMeetsItsLimit)
         EXPECT_FALSE(Red(Item("Text4", 7 - s)));
     }
     for (int s = 1; s <= 3; ++s) EXPECT_FALSE(Red(Item("Text5", 6 - s))) << "joint " << s;
-    ExpectMarksFollowTheState("after the optimum");
-    EXPECT_EQ(Text(QString::fromLatin1(kSteelMassLabel)),
-              QStringLiteral("鋼材量 %1 kg/スパン").arg(expected.steelMassKg, 0, 'f', 1).toStdString());
+    ExpectMarksFollowTheState("after the optimum", false);
+    // What changed, in the steel-mass line and as the command's description for a screen
+    // reader, the focus staying on the command; the next change brings back the plain mass.
+    const QString note = QStringLiteral("鋼材量 %1 → %2 kg/スパン、%3 部材を変更")
+                             .arg(FrameSteelMassKg(before), 0, 'f', 1)
+                             .arg(expected.steelMassKg, 0, 'f', 1)
+                             .arg(ChangedMemberCount(before, context->state));
+    EXPECT_GT(ChangedMemberCount(before, context->state), 0);
+    EXPECT_EQ(Text(QString::fromLatin1(kSteelMassLabel)), note.toStdString());
+    EXPECT_EQ(Control(kResult, QString::fromLatin1(kOptimiseCommand))->accessibleDescription(), note);
+    EXPECT_EQ(FocusName(kResult), QString::fromLatin1(kOptimiseCommand));
     EXPECT_EQ(Notices(), 1) << "the optimum is shown without a new activation";
+    Click(kResult, QStringLiteral("Command1"));
+    ExpectMarksFollowTheState("after a re-check");
+    EXPECT_TRUE(Control(kResult, QString::fromLatin1(kOptimiseCommand))->accessibleDescription().isEmpty());
 }
 
 TEST_F(ResultScreenLimits, NothingMeetsTheLimitsSaysWhyAndLeavesTheSelectors)

@@ -1,5 +1,6 @@
 // The scale input screen Form1 as the user meets it: the story-count choice and its rows,
 // Enter moves, the notice on "計 算", the emptiness checks and re-initialisation.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -70,6 +71,48 @@ TEST_F(ScaleInputTest, OpensEmptyWithTheCountListLargestFirst)
     EXPECT_TRUE(Checked("Option5"));  // 不明
     EXPECT_FALSE(Checked("Option1") || Checked("Option3") || Checked("Option4"));
     EXPECT_TRUE(messages.log.empty());
+}
+
+// The open story-count list shows its seven items whole, each row as high as its text, at
+// the screen's scale (the suite runs again at twice the scale).
+TEST_F(ScaleInputTest, TheOpenCountListShowsEveryItemWhole)
+{
+    OpenScaleInput();
+    auto* combo = Control<QComboBox>(kScaleInput, QStringLiteral("Combo1"));
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    Settle();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    const QRect room = view->viewport()->rect();
+    const int textHeight = view->fontMetrics().height();
+    for (int row = 0; row < combo->count(); ++row) {
+        SCOPED_TRACE(combo->itemText(row).toStdString());
+        const QRect item = view->visualRect(combo->model()->index(row, 0));
+        EXPECT_TRUE(room.contains(item)) << "item at " << item.y() << "+" << item.height() << " in " << room.height();
+        EXPECT_GE(item.height(), textHeight + 2) << "the text touches the row's edges";
+    }
+    combo->hidePopup();
+}
+
+// A click on the coloured text beside an option chooses it, as a click on its circle does.
+TEST_F(ScaleInputTest, ClickingAnOptionsTextChoosesIt)
+{
+    OpenScaleInput();
+    const struct {
+        const char* label;
+        const char* option;
+    } cases[] = {{"Label20_0", "Option3"}, {"Label20_1", "Option4"}, {"Label20_2", "Option5"},
+                 {"Label19_1", "Option1"}, {"Label19_0", "Option2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget* label = Control(kScaleInput, QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+        Settle();
+        EXPECT_TRUE(Checked(c.option));
+        EXPECT_EQ(FocusName(kScaleInput), QString::fromLatin1(c.option));
+    }
 }
 
 TEST_F(ScaleInputTest, StoryCountChoiceHidesTheRowsAboveTheBuilding)
