@@ -10,6 +10,7 @@ packages="
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdg-utils poppler-utils
   help2man desktop-file-utils shared-mime-info dpkg-dev file lintian librsvg2-bin man-db
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 zip unzip
 "
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 $sudo apt-get update

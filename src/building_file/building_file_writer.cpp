@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/design_limits.h"
 #include "engine/member_checks.h"
 #include "engine/lenient_number.h"
@@ -47,6 +48,27 @@ Json RowsOf(const std::vector<std::int16_t>& rows, int n)
     return array;
 }
 
+// The design conditions, each only where it differs from its default.
+void WriteConditions(Json& doc, const DesignConditions& c)
+{
+    const DesignConditions d;
+    if (c.seismicZone != d.seismicZone) doc["seismicZone"] = c.seismicZone;
+    if (c.soilType != d.soilType) doc["soilType"] = c.soilType;
+    if (c.route != d.route) doc["route"] = std::string(RouteOf(c.route).name);
+    if (c.C0) doc["C0"] = *c.C0;
+    if (c.diaphragm != d.diaphragm) doc["diaphragm"] = c.diaphragm == Diaphragm::Inner ? "inner" : "through";
+    if (c.snow != d.snow) {
+        Json snow = Json::object();
+        snow["depthCm"] = c.snow.depthCm;
+        if (c.snow.unitWeight != d.snow.unitWeight) snow["unitWeight"] = c.snow.unitWeight;
+        if (c.snow.heavySnowArea) snow["heavySnowArea"] = true;
+        doc["snow"] = snow;
+    }
+    if (c.wind) doc["wind"] = Json{{"V0", c.wind->V0}, {"roughness", c.wind->roughness}};
+    if (c.girderGrade != d.girderGrade) doc["girderGrade"] = std::string(GirderGradeOf(c.girderGrade).name);
+    if (c.liveLoadUnits != d.liveLoadUnits) doc["liveLoadUnits"] = c.liveLoadUnits == LiveLoadUnits::Newton ? "N" : "kgf";
+}
+
 }  // namespace
 
 std::string BuildingFileJson(const CalcRequest& building)
@@ -65,8 +87,11 @@ std::string BuildingFileJson(const CalcRequest& building)
     doc["shortSideSpanCount"] = NumberOf(e.shortSideSpanCount);
     if (building.columnBaseType == kFixedBase) doc["columnBase"] = "fixed";
     if (building.columnBaseType == kPinBase) doc["columnBase"] = "pin";
-    static const char* const kGrades[] = {"STKR400", "BCR295", "unknown"};
-    if (e.gradeChoice && *e.gradeChoice >= 0 && *e.gradeChoice <= 2) doc["columnGrade"] = kGrades[*e.gradeChoice];
+    if (e.gradeChoice) {
+        if (const ColumnGradeRow* grade = ColumnGradeOf(static_cast<std::int16_t>(*e.gradeChoice))) {
+            doc["columnGrade"] = std::string(grade->name);
+        }
+    }
     if (n >= 1) {
         doc["roof"] = LevelOf(e.levels[n]);
         Json floors = Json::array();
@@ -97,6 +122,7 @@ std::string BuildingFileJson(const CalcRequest& building)
         doc["calcSpans"] = spans;
     }
     if (building.analysis == AnalysisMode::Frame) doc["analysis"] = "frame";
+    WriteConditions(doc, building.conditions);
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

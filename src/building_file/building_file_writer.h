@@ -16,7 +16,8 @@ namespace tavro {
 // the column rows are given for every story. A text the calculator would refuse (a height of
 // 0, an empty finish) is written as it reads, so that reading the file back names the field.
 // The limits ("targets", all of them, and "minRank") and "columnTiers" are written where they
-// differ from the defaults; "calcSpans" when bays are given, "analysis" when it is "frame".
+// differ from the defaults, and so are the design conditions, key by key; "calcSpans" when bays
+// are given, "analysis" when it is "frame".
 std::string BuildingFileJson(const CalcRequest& building);
 
 }  // namespace tavro

@@ -9,6 +9,7 @@
 
 #include "engine/design_limits.h"
 #include "engine/screen_entries.h"
+#include "model/design_conditions.h"
 #include "model/design_state.h"
 
 namespace tavro {
@@ -23,6 +24,8 @@ struct CalcRequest {
     std::vector<std::int16_t> columnSections;
     DesignTargets targets;  // "targets" and "minRank": the limits judged against
     int columnTiers = 1;    // "columnTiers": the optimiser's column tiers, 1..7
+    DesignConditions conditions;  // "seismicZone", "soilType", "route", "C0", "diaphragm", "snow", "wind",
+                                  // "girderGrade", "liveLoadUnits"
     std::vector<double> calcSpans;                 // "calcSpans": bays 1..10, m; empty = one bay of L
     AnalysisMode analysis = AnalysisMode::Portal;  // "analysis"
 };

@@ -1,15 +1,14 @@
 // Whole-input reading within the size limit, with the system's reason on failure.
 #include "building_file/input_text.h"
 
-#include <unistd.h>
-
 #include "building_file/read_limited_file.h"
+#include "os_files/descriptors.h"
 
 namespace tavro {
 
 InputText ReadInputText(const std::string& path)
 {
-    LimitedRead read = path == kStdinName ? ReadLimitedDescriptor(STDIN_FILENO, kMaxInputBytes)
+    LimitedRead read = path == kStdinName ? ReadLimitedDescriptor(os::kStandardInput, kMaxInputBytes)
                                           : ReadLimitedFile(path, kMaxInputBytes);
     switch (read.outcome) {
     case ReadOutcome::Ok: return {true, std::move(read.bytes), {}, false};

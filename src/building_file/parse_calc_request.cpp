@@ -12,6 +12,7 @@
 #include "building_file/json_document.h"
 #include "building_file/shortest_number.h"
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/design_limits.h"
 #include "engine/member_checks.h"
 #include "engine/load_tables.h"
@@ -33,10 +34,14 @@ struct Refusal {
     throw Refusal{std::move(path), std::move(message)};
 }
 
-constexpr std::array<std::string_view, 16> kTopKeys{
+constexpr std::array<std::string_view, 25> kTopKeys{
     "storyCount",  "storyHeights", "spanCalcDirection", "spanShortDirection", "shortSideSpanCount", "columnBase",
     "columnGrade", "roof",         "floors",            "girderSections",     "columnSections",     "targets",
-    "columnTiers", "minRank",      "calcSpans",         "analysis"};
+    "columnTiers", "minRank",      "calcSpans",         "analysis",           "seismicZone",        "soilType",
+    "route",       "C0",           "diaphragm",         "snow",               "wind",               "girderGrade",
+    "liveLoadUnits"};
+constexpr std::array<std::string_view, 3> kSnowKeys{"depthCm", "unitWeight", "heavySnowArea"};
+constexpr std::array<std::string_view, 2> kWindKeys{"V0", "roughness"};
 constexpr std::array<std::string_view, 3> kLevelKeys{"finish", "use", "specialLoad"};
 
 template <typename T>
@@ -45,7 +50,14 @@ struct Choice {
     T value;
 };
 constexpr std::array<Choice<std::int16_t>, 2> kBaseChoices{{{"fixed", kFixedBase}, {"pin", kPinBase}}};
-constexpr std::array<Choice<int>, 3> kGradeChoices{{{"STKR400", 0}, {"BCR295", 1}, {"unknown", 2}}};
+constexpr std::array<Choice<int>, 6> kGradeChoices{
+    {{"STKR400", 0}, {"BCR295", 1}, {"unknown", 2}, {"BCP235", 3}, {"BCP325", 4}, {"STKR490", 5}}};
+constexpr std::array<Choice<DesignRoute>, 3> kRouteChoices{
+    {{"1-1", DesignRoute::Route11}, {"1-2", DesignRoute::Route12}, {"2", DesignRoute::Route2}}};
+constexpr std::array<Choice<Diaphragm>, 2> kDiaphragmChoices{{{"through", Diaphragm::Through}, {"inner", Diaphragm::Inner}}};
+constexpr std::array<Choice<GirderGrade>, 3> kGirderGradeChoices{
+    {{"SN400B", GirderGrade::SN400B}, {"SS400", GirderGrade::SS400}, {"SN490B", GirderGrade::SN490B}}};
+constexpr std::array<Choice<LiveLoadUnits>, 2> kLiveLoadUnitChoices{{{"kgf", LiveLoadUnits::Kgf}, {"N", LiveLoadUnits::Newton}}};
 constexpr std::array<Choice<AnalysisMode>, 2> kAnalysisChoices{{{"portal", AnalysisMode::Portal},
                                                                 {"frame", AnalysisMode::Frame}}};
 
@@ -65,6 +77,8 @@ constexpr IntegerRule kStoryCountRule{kMinStories, kMaxStories, "an integer from
 constexpr IntegerRule kSpanCountRule{1, HUGE_VAL, "an integer of at least 1"};
 constexpr IntegerRule kSectionRule{1, kCatalogueRows, "an integer from 1 to 42 (a catalogue row)"};
 constexpr IntegerRule kTiersRule{kMinColumnTiers, kMaxColumnTiers, "an integer from 1 to 7 (stories per column tier)"};
+constexpr IntegerRule kSoilRule{1, 3, "an integer from 1 to 3 (soil type 1, 2 or 3)"};
+constexpr IntegerRule kRoughnessRule{1, 4, "an integer from 1 to 4 (terrain roughness I to IV)"};
 
 // The value as written, shortened for a message.
 std::string Shown(const Json& value)
@@ -260,6 +274,72 @@ std::optional<WidthThicknessRank> MinimumRank(const Json& value)
     return rank;
 }
 
+// A number within low..high.
+double Within(const Json& value, const std::string& path, double low, double high, std::string_view allowed)
+{
+    const double v = value.is_number() ? value.get<double>() : NAN;
+    if (!std::isfinite(v) || v < low || v > high) Refuse(path, "must be " + std::string(allowed) + ", got " + Shown(value));
+    return v;
+}
+
+bool Flag(const Json& value, const std::string& path)
+{
+    if (!value.is_boolean()) Refuse(path, "must be true or false, got " + Shown(value));
+    return value.get<bool>();
+}
+
+// A required member of a nested object, named by its whole path when missing.
+const Json& RequiredIn(const Json& object, std::string_view path, std::string_view key, std::string_view allowed)
+{
+    const Json* value = Member(object, key);
+    if (value == nullptr) Refuse(MemberPath(path, key), "missing; this key is required and must be " + std::string(allowed));
+    return *value;
+}
+
+const Json& ObjectOf(const Json& value, const std::string& path, std::span<const std::string_view> keys)
+{
+    if (!value.is_object()) Refuse(path, "must be an object with the keys " + JoinPlain(keys) + ", got " + Shown(value));
+    RefuseUnknownKeys(value, path, keys);
+    return value;
+}
+
+// The design conditions; every key optional, the defaults those of DesignConditions.
+DesignConditions Conditions(const Json& doc)
+{
+    DesignConditions c;
+    if (const Json* v = Member(doc, "seismicZone")) c.seismicZone = Within(*v, "seismicZone", 0.7, 1.0, "a number from 0.7 to 1.0 (Z)");
+    if (const Json* v = Member(doc, "soilType")) c.soilType = static_cast<int>(Integer(*v, "soilType", kSoilRule));
+    if (const Json* v = Member(doc, "route")) c.route = Choose(*v, "route", kRouteChoices);
+    if (const Json* v = Member(doc, "C0")) {
+        const double least = RouteOf(c.route).C0;
+        c.C0 = Within(*v, "C0", least, 1.0,
+                      "a number from " + ShortestText(least) + " (the least of route " + std::string(RouteOf(c.route).name) +
+                          ") to 1.0");
+    }
+    if (const Json* v = Member(doc, "diaphragm")) c.diaphragm = Choose(*v, "diaphragm", kDiaphragmChoices);
+    if (const Json* v = Member(doc, "snow")) {
+        const Json& snow = ObjectOf(*v, "snow", kSnowKeys);
+        constexpr std::string_view kDepth = "a number of at least 0 (cm)";
+        c.snow.depthCm = Number(RequiredIn(snow, "snow", "depthCm", kDepth), "snow.depthCm", true, kDepth);
+        if (const Json* w = Member(snow, "unitWeight")) {
+            c.snow.unitWeight = Number(*w, "snow.unitWeight", false, "a number greater than 0 (N/m2 per cm)");
+        }
+        if (const Json* h = Member(snow, "heavySnowArea")) c.snow.heavySnowArea = Flag(*h, "snow.heavySnowArea");
+    }
+    if (const Json* v = Member(doc, "wind")) {
+        const Json& wind = ObjectOf(*v, "wind", kWindKeys);
+        WindConditions w;
+        constexpr std::string_view kSpeed = "a number from 30 to 46 (m/s)";
+        w.V0 = Within(RequiredIn(wind, "wind", "V0", kSpeed), "wind.V0", 30, 46, kSpeed);
+        w.roughness = static_cast<int>(
+            Integer(RequiredIn(wind, "wind", "roughness", kRoughnessRule.text), "wind.roughness", kRoughnessRule));
+        c.wind = w;
+    }
+    if (const Json* v = Member(doc, "girderGrade")) c.girderGrade = Choose(*v, "girderGrade", kGirderGradeChoices);
+    if (const Json* v = Member(doc, "liveLoadUnits")) c.liveLoadUnits = Choose(*v, "liveLoadUnits", kLiveLoadUnitChoices);
+    return c;
+}
+
 // "calcSpans": [7.2, 6.0, 7.2], the bays from column line 0.
 std::vector<double> CalcSpans(const Json& value)
 {
@@ -325,6 +405,7 @@ CalcRequest Request(const Json& doc)
         request.columnTiers = static_cast<int>(Integer(*tiers, "columnTiers", kTiersRule));
     }
     if (const Json* rank = Member(doc, "minRank")) request.targets.minRank = MinimumRank(*rank);
+    request.conditions = Conditions(doc);
     if (const Json* spans = Member(doc, "calcSpans")) request.calcSpans = CalcSpans(*spans);
     const Json* analysis = Member(doc, "analysis");
     if (analysis != nullptr) request.analysis = Choose(*analysis, "analysis", kAnalysisChoices);

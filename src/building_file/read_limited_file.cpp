@@ -1,13 +1,11 @@
-// Size-limited whole-file reading on POSIX descriptors.
+// Size-limited whole-file reading on the system's descriptors.
 #include "building_file/read_limited_file.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+
+#include "os_files/descriptors.h"
+#include "os_files/error_text.h"
 
 namespace tavro {
 namespace {
@@ -18,7 +16,7 @@ constexpr std::uint64_t kMiB = 1024 * 1024;
 LimitedRead Failure(int error)
 {
     LimitedRead read;
-    read.reason = error != 0 ? std::strerror(error) : "read error";
+    read.reason = error != 0 ? os::ErrorText(error) : "read error";
     return read;
 }
 
@@ -43,30 +41,27 @@ std::string MiBText(std::uint64_t bytes)
 
 LimitedRead ReadLimitedDescriptor(int fd, std::uint64_t limit)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return Failure(errno);
-    const bool regular = S_ISREG(info.st_mode);
-    if (regular && static_cast<std::uint64_t>(info.st_size) > limit) {
-        return TooLarge(static_cast<std::uint64_t>(info.st_size), true);
-    }
+    const os::Description info = os::Describe(fd);
+    if (info.error != 0) return Failure(info.error);
+    if (info.folder) return Failure(EISDIR);
+    if (info.regular && info.size > limit) return TooLarge(info.size, true);
 
     LimitedRead read;
-    if (regular) read.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (info.regular) read.bytes.reserve(static_cast<std::size_t>(info.size));
     // One byte more than the limit tells a file that grew, a pipe or a device apart from one
     // that fits.
     while (read.bytes.size() <= limit) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, limit + 1 - read.bytes.size()));
         const std::size_t had = read.bytes.size();
         read.bytes.resize(had + want);
-        const ssize_t got = ::read(fd, read.bytes.data() + had, want);
-        if (got < 0) {
-            const int error = errno;
+        const os::ReadPiece piece = os::ReadSome(fd, read.bytes.data() + had, want);
+        if (piece.got < 0) {
             read.bytes.resize(had);
-            if (error == EINTR) continue;
-            return Failure(error);
+            if (piece.error == EINTR) continue;
+            return Failure(piece.error);
         }
-        read.bytes.resize(had + static_cast<std::size_t>(got));
-        if (got == 0) {
+        read.bytes.resize(had + static_cast<std::size_t>(piece.got));
+        if (piece.got == 0) {
             read.outcome = ReadOutcome::Ok;
             return read;
         }
@@ -76,10 +71,10 @@ LimitedRead ReadLimitedDescriptor(int fd, std::uint64_t limit)
 
 LimitedRead ReadLimitedFile(const std::string& path, std::uint64_t limit)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Failure(errno);
-    LimitedRead read = ReadLimitedDescriptor(fd, limit);
-    ::close(fd);
+    const os::Opened opened = os::OpenForReading(path);
+    if (opened.fd < 0) return Failure(opened.error);
+    LimitedRead read = ReadLimitedDescriptor(opened.fd, limit);
+    os::Close(opened.fd);
     return read;
 }
 

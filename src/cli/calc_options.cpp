@@ -3,6 +3,7 @@
 
 #include "cli/targets_option.h"
 #include "engine/design_limits.h"
+#include "os_files/process.h"
 
 #include "program_version.h"
 
@@ -178,6 +179,10 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args)
                                                                options.documentPath)) {
         return fail("--json, --output, --pdf and --document take one building: not with several inputs, --vary or --csv");
     }
+    if ((options.pdfPath || options.documentPath) && !os::HasPrintingModuleBuild()) {
+        return fail("--pdf and --document are not available on Windows yet: they need the printing module, "
+                    "built on Linux only");
+    }
     return options;
 }
 
@@ -250,14 +255,16 @@ std::string HelpText()
            "                  a text that has no Shift-JIS form is named and nothing is written (exit 1)\n"
            "  --vary KEY=FROM:TO:STEP\n"
            "                  run each building once per value, FROM to TO inclusive; KEY is\n"
-           "                  spanCalcDirection, spanShortDirection, storyHeights (every story) or\n"
-           "                  shortSideSpanCount; several --vary make a grid (with --summary or --csv)\n"
+           "                  spanCalcDirection, spanShortDirection, storyHeights (every story),\n"
+           "                  shortSideSpanCount, seismicZone or snow.depthCm; several --vary make a\n"
+           "                  grid (with --summary or --csv)\n"
            "  --output FILE   (also -o FILE) write the text report to FILE\n"
            "  --pdf FILE      write the printed sheet (A4) to FILE as PDF\n"
            "  --document FILE write the calculation document (A4, Japanese) to FILE as PDF: every\n"
            "                  step from the loads to the judgement, tables, formulas and figures\n"
            "  --units UNITS   its units: t (default: t, t·m, t/m2) or si (kN, kN·m, kN/m2, N/mm2)\n"
            "  --face FACE     the typeface of the PDFs: gothic (default) or mincho\n"
+           "                  (--pdf and --document on Linux only: the Windows build refuses them)\n"
            "  --help          (also -h) print this help\n"
            "  --version       print the version\n"
            "\n"
@@ -268,7 +275,8 @@ std::string HelpText()
            "  spanShortDirection  number > 0, m, span in the short-side direction (required)\n"
            "  shortSideSpanCount  integer >= 1, spans in the short-side direction (required)\n"
            "  columnBase          \"fixed\" (default) or \"pin\"\n"
-           "  columnGrade         \"STKR400\", \"BCR295\" or \"unknown\" (default)\n"
+           "  columnGrade         \"STKR400\", \"BCR295\", \"BCP235\", \"BCP325\", \"STKR490\" or\n"
+           "                      \"unknown\" (default)\n"
            "  roof                {\"finish\", \"use\", \"specialLoad\"}: list texts of the load screen,\n"
            "                      special load in kg/m2 >= 0\n"
            "  floors              storyCount-1 such objects, the floor on top of story 1 first\n"
@@ -285,6 +293,19 @@ std::string HelpText()
            "                      chosen again from its moments, its drifts, every column line,\n"
            "                      girders in bending with lateral buckling and in shear);\n"
            "                      several bays mean \"frame\", and \"portal\" is refused for them\n"
+           "Design conditions (each optional; left out, the calculation is as without them):\n"
+           "  seismicZone         Z, 0.7..1.0 (default 1.0)\n"
+           "  soilType            1, 2 or 3: Tc 0.4, 0.6, 0.8 s and Rt from T = 0.03 x height\n"
+           "                      (default none: Rt = 1)\n"
+           "  route               \"1-1\", \"1-2\" or \"2\" (default): C0 0.3, 0.3, 0.2 and the route's scope\n"
+           "  C0                  a larger C0 than the route's, up to 1.0\n"
+           "  diaphragm           \"through\" (default) or \"inner\": route 1's column amplification\n"
+           "  snow                {\"depthCm\" >= 0, \"unitWeight\" N/m2 per cm (20),\n"
+           "                      \"heavySnowArea\" true/false (false)}\n"
+           "  wind                {\"V0\" 30..46 m/s, \"roughness\" 1..4}\n"
+           "  girderGrade         \"SN400B\" (default), \"SS400\" or \"SN490B\"\n"
+           "  liveLoadUnits       \"kgf\" (default) or \"N\": the lists' live loads read as N/m2 x 10\n"
+           "Ci = Z Rt Ai C0; the members take the larger of the seismic and the wind story shear.\n"
            "\n"
            "An input (standard input too) is at most 1 MB, with arrays and objects nested at most\n"
            "64 levels deep; text that is not UTF-8, a NUL byte or a key given twice in one object\n"

@@ -30,6 +30,7 @@ bool CalculateDesign(const CalcRequest& request, DesignState& state)
     state = DesignState{};
     BuildSectionCatalogue(state);
     state.columnBaseType = request.columnBaseType;
+    state.conditions = request.conditions;
     SetFrameInputs(request, state);
     if (!RunCalculation(state, request.entries)) return false;
 

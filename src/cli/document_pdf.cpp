@@ -1,10 +1,11 @@
-// The calculation document's PDF through the printing module, loaded with dlopen.
+// The calculation document's PDF through the printing module, loaded on demand.
 #include "cli/document_pdf.h"
 
 #include <ctime>
 
 #include "cli/printing_module_loader.h"
-#include "report/whole_file.h"
+#include "os_files/process.h"
+#include "os_files/whole_file.h"
 #include "sheet_render/document_pdf_job.h"
 
 namespace tavro::cli {
@@ -26,8 +27,7 @@ SheetResult WriteDocumentPdf(const CalculationDocument& document, DocumentFace f
 std::string DocumentDateToday()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = os::LocalTime(now);
     char text[64];
     std::strftime(text, sizeof text, "%Y年%m月%d日", &local);
     return text;

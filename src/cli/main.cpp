@@ -2,7 +2,6 @@
 // to the result sheet, the text report file or the design state as JSON.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -22,6 +21,8 @@
 #include "cli/summary_output.h"
 #include "engine/calculation_record.h"
 #include "optimise/optimise_sections.h"
+#include "os_files/error_text.h"
+#include "os_files/process.h"
 #include "report/calculation_document_builder.h"
 
 namespace tavro::cli {
@@ -40,7 +41,7 @@ bool WriteStdout(const std::string& text)
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (std::fflush(stdout) != 0 || !written) {
-        Complain(std::string("cannot write standard output: ") + (errno != 0 ? std::strerror(errno) : "write error"));
+        Complain(std::string("cannot write standard output: ") + (errno != 0 ? os::ErrorText(errno) : "write error"));
         return false;
     }
     return true;
@@ -161,8 +162,9 @@ int Run(const CalcOptions& options)
 
 int Main(int argc, char** argv)
 {
-    std::vector<std::string_view> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    os::UseBinaryStandardStreams();
+    const std::vector<std::string> arguments = os::Utf8Arguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     const CalcOptions options = ParseCalcOptions(args);
     switch (options.action) {
     case CalcAction::Help: return WriteStdout(HelpText()) ? kExitOk : kExitOutputFailed;

@@ -1,5 +1,5 @@
 // Finding a function of the printing module from the calculator: the module is loaded with
-// dlopen from beside the program (the build folder), else from the installation's module
+// the system's module loader from beside the program (the build folder), else from the installation's module
 // folder, on the first call only, and stays loaded until the program ends.
 #pragma once
 

@@ -7,13 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "building_file/shortest_number.h"
 #include "cli/frame_json.h"
 #include "cli/json_text.h"
+#include "engine/design_conditions.h"
 
 namespace tavro::cli {
 namespace {
 
-const char* GradeName(int choice) { return choice == 0 ? "STKR400" : choice == 1 ? "BCR295" : "unknown"; }
+const char* GradeName(int choice)
+{
+    const ColumnGradeRow* grade = ColumnGradeOf(static_cast<std::int16_t>(choice));
+    return grade ? grade->name.data() : "unknown";
+}
 const char* BaseName(int type) { return type == 2 ? "fixed" : "pin"; }
 const char* CheckName(CheckKind kind)
 {
@@ -66,7 +72,43 @@ std::string Conditions(const RecordConditions& c, int depth)
                                                                    : std::string("null")}},
                                      depth + 1)},
                    {"columnTiers", Integer(c.columnTiers)},
-                   {"rowsOrigin", Text(RowsOriginName(c.rowsOrigin))}},
+                   {"rowsOrigin", Text(RowsOriginName(c.rowsOrigin))},
+                   {"Z", Number(c.values.Z)},
+                   {"soilType", c.design.soilType ? Integer(c.design.soilType) : std::string("null")},
+                   {"Tc", c.design.soilType ? Number(c.values.Tc) : std::string("null")},
+                   {"T", Number(c.values.T)},
+                   {"Rt", Number(c.values.Rt)},
+                   {"route", Text(std::string(RouteOf(c.design.route).name))},
+                   {"C0", Number(c.values.C0)},
+                   {"routeScopeOk", Boolean(c.values.scope.ok)},
+                   {"routeScopeReason", Text(c.values.scope.reason)},
+                   {"floorArea", Number(c.values.scope.floorArea)},
+                   {"diaphragm", Text(c.design.diaphragm == Diaphragm::Inner ? "inner" : "through")},
+                   {"snowLoad", Number(c.values.snowLoad)},
+                   {"heavySnowArea", Boolean(c.design.snow.heavySnowArea)},
+                   {"windPressure", Number(c.values.windPressure)},
+                   {"windE", Number(c.values.windE)},
+                   {"windGf", Number(c.values.windGf)},
+                   {"girderGrade", Text(std::string(GirderGradeOf(c.design.girderGrade).name))},
+                   {"girderF", Number(c.girderMemberStrengthNmm2)},
+                   {"columnF", Number(c.columnMemberStrengthNmm2)},
+                   {"liveLoadUnits", Text(c.design.liveLoadUnits == LiveLoadUnits::Newton ? "N" : "kgf")}},
+                  depth);
+}
+
+std::string SnowCaseJson(const SnowCaseCheck& c, int depth)
+{
+    if (!c.valid) return "null";
+    return Object({{"load", Number(c.load)},
+                   {"girderMoment", Number(c.girderMoment)},
+                   {"girderStress", Number(c.girderStress)},
+                   {"girderAllowable", Number(c.girderAllowable)},
+                   {"girderRatio", Number(c.girderRatio)},
+                   {"girderOk", Boolean(c.girderOk)},
+                   {"columnAxial", Number(c.columnAxial)},
+                   {"columnMoment", Number(c.columnMoment)},
+                   {"columnRatio", Number(c.columnRatio)},
+                   {"columnOk", Boolean(c.columnOk)}},
                   depth);
 }
 
@@ -91,6 +133,8 @@ std::string Level(const LevelRecord& l, int depth)
                    {"Ai", Number(l.Ai)},
                    {"shearCoefficient", Number(l.shearCoefficient)},
                    {"storyShear", Number(l.storyShear)},
+                   {"Ci", Number(l.shearCoefficient)},
+                   {"windShear", Number(l.windShear)},
                    {"interiorColumnLoad", Number(l.interiorColumnLoad)},
                    {"interiorColumnAxialForce", Number(l.interiorColumnAxialForce)}},
                   depth);
@@ -227,7 +271,9 @@ std::string Story(const StoryRecord& s, int depth)
                    {"columnStress", ColumnStressJson(s.columnStress, depth + 1)},
                    {"girderDeflection", GirderDeflectionJson(s.girderDeflection, depth + 1)},
                    {"columnRank", ColumnRankJson(s.columnRank, depth + 1)},
-                   {"girderRank", GirderRankJson(s.girderRank, depth + 1)}},
+                   {"girderRank", GirderRankJson(s.girderRank, depth + 1)},
+                   {"snowCase", SnowCaseJson(s.snowCase, depth + 1)},
+                   {"governingLateral", Text(s.windGoverns ? "wind" : "seismic")}},
                   depth);
 }
 

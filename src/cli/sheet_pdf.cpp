@@ -2,7 +2,7 @@
 #include "cli/sheet_pdf.h"
 
 #include "cli/printing_module_loader.h"
-#include "report/whole_file.h"
+#include "os_files/whole_file.h"
 #include "sheet_render/sheet_pdf_job.h"
 
 namespace tavro::cli {

@@ -9,6 +9,7 @@
 
 #include "engine/calculation.h"
 #include "engine/frame_analysis.h"
+#include "engine/design_conditions.h"
 #include "engine/member_checks.h"
 #include "model/section_catalogue.h"
 
@@ -83,13 +84,14 @@ std::string LimitsLine(const DesignTargets& t)
 
 // One limit's cell of a story: the value rounded down and its mark, or "---" where the story
 // has no such value.
-std::string Cell(const DesignLimit& limit, const DesignState& s, int k, bool ok)
+std::string Cell(const DesignLimit& limit, const DesignState& s, int k, bool ok, bool judged = true)
 {
     const auto width = static_cast<std::size_t>(limit.cellWidth);
     if (!limit.applies(s, k)) return Padded("---", width);
     const auto valueWidth = static_cast<std::size_t>(limit.valueWidth);
     const std::string gap(width - valueWidth - 2, ' ');  // after the two letters of the mark
-    return Padded(std::string(limit.valuePrefix) + Down(limit.value(s, k), limit.decimals), valueWidth) + Mark(ok) + gap;
+    return Padded(std::string(limit.valuePrefix) + Down(limit.value(s, k), limit.decimals), valueWidth) +
+           (judged ? Mark(ok) : "--") + gap;
 }
 
 // Rounded up to the digits shown: a ratio that must stay at most 1 never reads as 1 when over.
@@ -124,6 +126,27 @@ std::string FrameLine(const DesignState& s)
            std::to_string(s.frameRounds) + " 回" + (s.frameSettled ? "で収束" : "（収束せず）");
 }
 
+// The lines of the design conditions, only where they differ from the defaults (a design under
+// the defaults reads as it always did): the conditions, the route's scope, the stories where
+// wind governs and the roof's snow case.
+std::string ConditionLines(const DesignState& s, const DesignJudgement& j)
+{
+    if (HasDefaultConditions(s.conditions)) return "";
+    std::string text = NonDefaultConditionsText(s) + "\n";
+    text += "適用範囲: " + std::string(j.scope.ok ? "OK" : "NG（" + j.scope.reason + "）") + "\n";
+    std::string windStories;
+    for (int k = s.storyCount; k >= 1; --k) {
+        if (j.stories[static_cast<std::size_t>(k)].governedByWind) windStories += (windStories.empty() ? "" : "・") + std::to_string(k);
+    }
+    if (!windStories.empty()) text += "風が支配する階: " + windStories + "（部材の検定は風圧力による層せん断力）\n";
+    const SnowCaseCheck& snow = j.stories[static_cast<std::size_t>(s.storyCount)].snowCase;
+    if (snow.valid) {
+        text += "積雪時（G+S）: 屋根梁 " + Up(snow.girderRatio) + " " + Mark(snow.girderOk) + "  最上階柱 " +
+                Up(snow.columnRatio) + " " + Mark(snow.columnOk) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string SummaryText(const DesignState& s, const DesignTargets& t)
@@ -133,6 +156,7 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
     const DesignJudgement j = JudgeDesign(s, t);
     std::string text = std::to_string(n) + "階建て  スパン " + Format("%g", s.spanCalcDirection) + " m  柱脚 " +
                        (s.columnBaseType == kFixedBaseType ? "固定" : "ピン") + "  柱 " + s.columnSteelGrade + "\n";
+    text += ConditionLines(s, j);
     text += LimitsLine(t) + "\n";
     if (s.analysisMode == AnalysisMode::Frame) text += FrameLine(s) + "\n";
     text += "\n";
@@ -148,7 +172,7 @@ std::string SummaryText(const DesignState& s, const DesignTargets& t)
         std::string line = (k < 10 ? " " : "") + std::to_string(k) + "  " + GirderName(s.girderSectionIndex[k]) + "  " +
                            ColumnName(s.columnSectionIndex[k]) + "  ";
         for (const DesignLimit& limit : kDesignLimits) {
-            if (limit.perStory) line += Cell(limit, s, k, story.*limit.ok);
+            if (limit.perStory) line += Cell(limit, s, k, story.*limit.ok, j.frameLimitsJudged);
         }
         line += CapacityCell(story.girderCapacity) + Cell(LimitOf(LimitId::Deflection), s, k, story.deflectionOk);
         line += CapacityCell(story.columnCapacity) + StressCell(story.columnStress) + RankCell(story);
@@ -205,6 +229,7 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
         }
         row["braces"] = number(s.lateralBraceCount[k]);
         row["steelMassKg"] = StorySteelMassKg(s, k);
+        if (!HasDefaultConditions(s.conditions)) row["governingLateral"] = story.governedByWind ? "wind" : "seismic";
         stories.push_back(std::move(row));
     }
     out["stories"] = std::move(stories);
@@ -212,6 +237,14 @@ std::string SummaryJson(const DesignState& s, const DesignTargets& t)
     for (const DesignLimit& limit : kDesignLimits) limits[std::string(limit.name)] = t.*limit.target;
     limits["minRank"] = t.minRank ? nlohmann::ordered_json(RankText(*t.minRank)) : nlohmann::ordered_json(nullptr);
     out["limits"] = std::move(limits);
+    if (n > 0 && !HasDefaultConditions(s.conditions)) {
+        // Written only for conditions other than the defaults, so that today's summaries stay as they are
+        out["route"] = {{"name", RouteOf(s.conditions.route).name},
+                        {"C0", s.conditionValues.C0},
+                        {"scopeOk", j.scope.ok},
+                        {"reason", j.scope.reason}};
+        out["conditions"] = NonDefaultConditionsText(s);
+    }
     out["allOk"] = j.allOk;
     out["steelMassKg"] = FrameSteelMassKg(s);
     if (s.analysisMode == AnalysisMode::Frame) {

@@ -102,6 +102,10 @@ std::string ApplyVariant(std::string_view jsonText, const Variant& variant)
             if (heights != doc.value.end() && heights->is_array()) {
                 for (auto& height : *heights) height = value;
             }
+        } else if (key == "snow.depthCm") {
+            auto& snow = doc.value["snow"];
+            if (snow.is_null()) snow = nlohmann::ordered_json::object();
+            if (snow.is_object()) snow["depthCm"] = value;  // anything else is left for the reader to name
         } else {
             doc.value[key] = value;
         }

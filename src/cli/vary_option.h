@@ -10,16 +10,17 @@
 namespace tavro::cli {
 
 struct VaryRange {
-    std::string key;             // spanCalcDirection, spanShortDirection, storyHeights, shortSideSpanCount
+    std::string key;             // one of kVaryKeys
     std::vector<double> values;  // FROM, FROM + STEP, ... up to TO inclusive
 };
 
 // One point of the grid: a value per range, in the order the ranges were given.
 using Variant = std::vector<std::pair<std::string, double>>;
 
-// Keys a range may vary; storyHeights sets every story's height to the value.
+// Keys a range may vary; storyHeights sets every story's height to the value; snow.depthCm
+// sets the depth inside "snow" (made when the building has none).
 inline constexpr std::string_view kVaryKeys[] = {"spanCalcDirection", "spanShortDirection", "storyHeights",
-                                                 "shortSideSpanCount"};
+                                                 "shortSideSpanCount", "seismicZone", "snow.depthCm"};
 inline constexpr std::size_t kMaxVariants = 10000;  // points of one grid
 
 // Reads "KEY=FROM:TO:STEP". Values are rounded to the decimals written in FROM, TO and STEP,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/design_moment_steps.h"
 #include "engine/lenient_number.h"
 #include "engine/section_checks.h"
@@ -33,8 +34,18 @@ RecordConditions Conditions(const DesignState& s, const RecordContext& context)
     c.columnGradeChoice = s.columnGradeChoice;
     c.columnSteelGrade = s.columnSteelGrade;
     c.columnDesignStrength = ColumnDesignStrength(s, s.upperColumnDesignStrength);
-    c.girderDesignStrength = GirderDesignStrength();
+    c.girderDesignStrength = GirderDesignStrength(s);
     c.columnBaseType = s.columnBaseType;
+    c.design = s.conditions;
+    c.values = s.conditionValues;
+    const ColumnGradeRow* grade = ColumnGradeOf(s.columnGradeChoice);
+    c.columnMemberStrengthNmm2 = grade ? grade->memberF : kMildSteelStrengthNmm2;
+    c.girderMemberStrengthNmm2 = GirderGradeOf(s.conditions.girderGrade).F;
+    c.routeName = std::string(RouteOf(s.conditions.route).name);
+    c.frameLimitsJudged = JudgesFrameLimits(s.conditions.route);
+    c.girderGradeName = std::string(GirderGradeOf(s.conditions.girderGrade).name);
+    c.columnStkrFamily = grade && grade->family == ColumnFamily::Stkr;
+    c.columnSizingStrengthNmm2 = grade ? grade->sizingF : 295;
     c.limits = context.limits;
     c.columnTiers = context.columnTiers;
     c.rowsOrigin = context.rowsOrigin;
@@ -80,12 +91,15 @@ std::vector<LevelRecord> Levels(const DesignState& s, const DesignState& loads, 
         level.wallWeight = w.wallWeight;
         level.weight = loads.levelWeights[k];
         level.cumulativeWeight = loads.cumulativeWeights[k];
-        const StoryShearTerms q = k == 1 ? FirstStoryShear(loads.cumulativeWeights[1])
-                                         : UpperStoryShear(loads.weightRatios[k], T, loads.cumulativeWeights[k]);
+        const SeismicFactors factors = SeismicFactorsOf(loads);
+        const StoryShearTerms q = k == 1 ? FirstStoryShear(loads.cumulativeWeights[1], factors)
+                                         : UpperStoryShear(loads.weightRatios[k], T, loads.cumulativeWeights[k], factors);
         if (k >= 2) level.weightRatio = loads.weightRatios[k];
         level.Ai = q.Ai;
         level.shearCoefficient = q.coefficient;
         level.storyShear = loads.storyShears[k];
+        level.windForce = loads.conditionValues.windForces[k];
+        level.windShear = loads.conditionValues.windShears[k];
         levels.push_back(std::move(level));
     }
     return levels;
@@ -146,7 +160,7 @@ std::vector<StoryRecord> Stories(const DesignState& combined, const DesignState&
         r.columnDesignMomentBeforeEvening = combined.columnDesignMoments[k];
         r.columnDesignMoment = s.columnDesignMoments[k];
 
-        r.requiredGirderModulus = RequiredGirderModulus(s.girderDesignMoments[k]);
+        r.requiredGirderModulus = RequiredGirderModulus(s, s.girderDesignMoments[k]);
         r.requiredColumnModulus = RequiredColumnModulus(s, s.columnDesignMoments[k]);
         r.initialGirderRow = FirstSufficientRow(s.girderModulus, r.requiredGirderModulus);
         r.initialColumnRow = FirstSufficientRow(s.columnModulus, r.requiredColumnModulus);
@@ -192,7 +206,7 @@ std::vector<JointRecord> Joints(const DesignState& s)
             const ColumnPlasticTerms upper = ColumnPlastic(s, j.upperColumnRow, j.upperAxialForce, F);
             const ColumnPlasticTerms lower = ColumnPlastic(s, j.lowerColumnRow, j.lowerAxialForce, F);
             j.columnDesignStrength = F;
-            j.girderDesignStrength = GirderDesignStrength();
+            j.girderDesignStrength = GirderDesignStrength(s);
             j.upperYieldAxial = upper.yieldAxial;
             j.lowerYieldAxial = lower.yieldAxial;
             j.upperAxialRatio = upper.axialRatio;
@@ -300,6 +314,8 @@ CalculationRecord RecordCalculation(const DesignState& state, const RecordContex
         story.girderDeflection = judgedStory.girderDeflection;
         story.columnRank = judgedStory.columnRank;
         story.girderRank = judgedStory.girderRank;
+        story.snowCase = judgedStory.snowCase;
+        story.windGoverns = judgedStory.governedByWind;
     }
     record.joints = Joints(work);
     record.judgement = Judgement(work, judged, context);

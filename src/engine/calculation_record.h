@@ -34,11 +34,20 @@ struct RecordConditions {
     double totalHeight = 0;                    // sum of the story heights, m
     double naturalPeriod = 0;                  // T = 0.03 x total height, s
     double periodFactor = 0;                   // 2T / (3T + 1) of the Ai distribution
-    int columnGradeChoice = 0;                 // 0 STKR400, 1 BCR295, 2 unknown
+    int columnGradeChoice = 0;                 // 0 STKR400, 1 BCR295, 2 unknown, 3 BCP235, 4 BCP325, 5 STKR490
     std::string columnSteelGrade;              // the name the sheet prints
     double columnDesignStrength = 0;           // F of the columns, t/cm2
     double girderDesignStrength = 0;           // F of the girders, t/cm2
     int columnBaseType = 0;                    // 1 pin, 2 fixed
+    DesignConditions design;                   // the design conditions as set
+    ConditionValues values;                    // Z, Tc, T, Rt, C0, S, q and the route's scope
+    double columnMemberStrengthNmm2 = 0;       // F of the columns' member checks
+    double girderMemberStrengthNmm2 = 0;       // F of the girders' member checks
+    std::string routeName;                     // "1-1", "1-2", "2"
+    bool frameLimitsJudged = true;             // route 2 judges drift, stiffness and strength ratio
+    std::string girderGradeName;               // "SN400B", "SS400", "SN490B"
+    bool columnStkrFamily = true;              // STKR columns (50 cm3 per t m), else BCR/BCP (40)
+    double columnSizingStrengthNmm2 = 235;     // the F the column's required modulus is scaled by
     DesignTargets limits;  // deflection and the least rank included
     int columnTiers = 1;   // stories per column piece the optimiser was held to
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;
@@ -64,8 +73,10 @@ struct LevelRecord {
     double cumulativeWeight = 0; // W, t
     double weightRatio = 1;      // alpha = W(k) / W(1); 1 at level 1
     double Ai = 1;
-    double shearCoefficient = 0; // C
+    double shearCoefficient = 0; // Ci = Z Rt Ai C0
     double storyShear = 0;       // Q, t
+    double windForce = 0;        // wind force at this level, t
+    double windShear = 0;        // wind story shear of story k, t
     // The interior column the strength ratio uses (two stories up): the load it takes at
     // this level and its axial force in story k, t.
     std::optional<double> interiorColumnLoad;
@@ -136,6 +147,8 @@ struct StoryRecord {
     GirderDeflectionCheck girderDeflection;
     ColumnRankCheck columnRank;
     GirderRankCheck girderRank;
+    SnowCaseCheck snowCase;    // the top story's roof girder and column under G + S
+    bool windGoverns = false;  // the members are designed for the wind's story shear
 };
 
 // The interior joint on top of story k (k = 1..n-1).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/frame_design.h"
 #include "engine/section_checks.h"
 
@@ -16,9 +17,6 @@ constexpr double kMinBraces = 0;
 constexpr double kMaxBraces = 9;
 constexpr double kWallWeight = 0.1;
 constexpr double kWallFactor = 2;
-constexpr double kGirderStrength = 2.401;  // t/cm2
-constexpr double kStkrStrength = 2.401;    // t/cm2
-constexpr double kBcrStrength = 3.001;     // t/cm2
 constexpr double kTcmToTm = 100;
 constexpr double kMetreToCm = 100;
 
@@ -51,11 +49,7 @@ void ComputeDrifts(DesignState& s, int n)
 
 void SetGradeName(DesignState& s)
 {
-    if (s.columnGradeChoice == 0) {
-        s.columnSteelGrade = "STKR400";
-    } else if (s.columnGradeChoice == 1 || s.columnGradeChoice == 2) {
-        s.columnSteelGrade = "BCR295";
-    }
+    if (const ColumnGradeRow* grade = ColumnGradeOf(s.columnGradeChoice)) s.columnSteelGrade = std::string(grade->shown);
 }
 
 void ComputeJoint(DesignState& s, int i)
@@ -70,7 +64,7 @@ void ComputeJoint(DesignState& s, int i)
         ColumnPlastic(s, cu, s.upperColumnAxialForce[i], ColumnDesignStrength(s, s.upperColumnDesignStrength));
     const ColumnPlasticTerms lower =
         ColumnPlastic(s, cl, s.lowerColumnAxialForce[i], ColumnDesignStrength(s, s.lowerColumnDesignStrength));
-    s.girderDesignStrength = kGirderStrength;
+    s.girderDesignStrength = GirderDesignStrength(s);
     s.upperColumnDesignStrength = upper.designStrength;
     s.lowerColumnDesignStrength = lower.designStrength;
     SetGradeName(s);
@@ -141,9 +135,8 @@ StoryDriftTerms StoryDrift(const DesignState& s, int story, int girderRow, int g
 
 double ColumnDesignStrength(const DesignState& s, double fallback)
 {
-    if (s.columnGradeChoice == 0) return kStkrStrength;
-    if (s.columnGradeChoice == 1 || s.columnGradeChoice == 2) return kBcrStrength;
-    return fallback;
+    const ColumnGradeRow* grade = ColumnGradeOf(s.columnGradeChoice);
+    return grade ? grade->jointStrength : fallback;
 }
 
 ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axialForce, double designStrength)
@@ -164,11 +157,11 @@ double InteriorColumnLevelLoad(const DesignState& s, int level, double areaLoad)
     return L * areaLoad * B + kWallFactor * (kWallWeight * B * s.storyHeights[level]);
 }
 
-double GirderDesignStrength() { return kGirderStrength; }
+double GirderDesignStrength(const DesignState& s) { return GirderGradeOf(s.conditions.girderGrade).jointStrength; }
 
 double GirderPlasticMoment(const DesignState& s, int girderRow)
 {
-    return kGirderStrength * s.girderPlasticModulus[girderRow] / kTcmToTm;
+    return GirderDesignStrength(s) * s.girderPlasticModulus[girderRow] / kTcmToTm;
 }
 
 void CheckSections(DesignState& s)

@@ -1,5 +1,6 @@
 // Girder and column design moments from vertical and seismic load, evened out downwards.
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/design_moment_steps.h"
 
 namespace tavro {
@@ -9,7 +10,6 @@ constexpr double kGirderMomentDivisor = 15;
 constexpr double kLongTermFactor = 1.5;
 constexpr double kFixedBaseStkrFactor = 1.4;
 constexpr std::int16_t kPinBase = 1;
-constexpr std::int16_t kGradeStkr400 = 0;
 
 constexpr SeismicShare kTopStory{0.65, 0.5};
 constexpr SeismicShare kMiddleStory{0.6, 0.55};
@@ -23,7 +23,8 @@ SeismicShare StorySeismicShare(const DesignState& s, int story)
     if (story == 1) {
         if (s.columnBaseType == kPinBase) return kFirstStoryPin;
         SeismicShare share = kFirstStoryFixed;
-        if (s.columnGradeChoice == kGradeStkr400) share.baseFactor = kFixedBaseStkrFactor;
+        const ColumnGradeRow* grade = ColumnGradeOf(s.columnGradeChoice);
+        if (grade && grade->family == ColumnFamily::Stkr) share.baseFactor = kFixedBaseStkrFactor;
         return share;
     }
     return story == s.storyCount ? kTopStory : kMiddleStory;
@@ -59,11 +60,14 @@ void ComputeCombinedDesignMoments(DesignState& s)
     }
     s.columnBottomVerticalMoments[1] = pinBase ? 0.0 : s.columnTopVerticalMoments[1] / 2;
 
-    // 3. Story moments
+    // 3. Story moments: the seismic ones (the drift's), and those of the governing lateral load
     for (int k = 1; k <= n; ++k) s.storyShearMoments[k] = s.storyShears[k] * s.storyHeights[k] / 2;
-    const StoryReals& M = s.storyShearMoments;
+    StoryReals M = s.storyShearMoments;
+    for (int k = 1; k <= n; ++k) {
+        if (WindGoverns(s, k)) M[k] = LateralStoryShear(s, k) * s.storyHeights[k] / 2;
+    }
 
-    // 4. Column moments from seismic load: top story, stories between, then the first story
+    // 4. Column moments from the lateral load (seismic, or wind where it governs): top story, stories between, then the first story
     for (int k = n; k >= 2; --k) {
         const SeismicShare share = StorySeismicShare(s, k);
         s.columnTopSeismicMoments[k] = share.top * M[k];

@@ -47,6 +47,8 @@ std::string GirderStressReason(const GirderStressCheck& g)
     return "応力度比（架構解析） 曲げ " + Up(g.bendingRatio) + "・せん断 " + Up(g.shearRatio) + "（限界 1.0）";
 }
 
+std::string SnowReason(double ratio) { return "積雪時の検定比 " + Up(ratio) + "（限界 1.0）"; }
+
 MemberVerdict Verdict(const std::vector<std::string>& reasons)
 {
     MemberVerdict v;
@@ -64,12 +66,15 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
     const int n = s.storyCount;
     const bool frame = s.analysisMode == AnalysisMode::Frame;
     const FrameAnalysis analysis = frame ? AnalyseFrame(s) : FrameAnalysis{};
-    j.allOk = true;
+    j.scope = s.conditionValues.scope;
+    j.frameLimitsJudged = JudgesFrameLimits(s.conditions.route);
+    j.allOk = j.scope.ok;
     for (int i = 1; i <= n; ++i) {
         StoryJudgement& story = j.stories[static_cast<std::size_t>(i)];
         story.hasJoint = i < n;
         for (const DesignLimit& limit : kDesignLimits) {
-            const bool ok = !limit.applies(s, i) || MeetsLimit(limit, limit.value(s, i), targets.*limit.target);
+            const bool judged = limit.id == LimitId::Deflection || j.frameLimitsJudged;
+            const bool ok = !judged || !limit.applies(s, i) || MeetsLimit(limit, limit.value(s, i), targets.*limit.target);
             story.*limit.ok = ok;
             j.allOk = j.allOk && ok;
         }
@@ -84,8 +89,10 @@ DesignJudgement JudgeDesign(const DesignState& s, const DesignTargets& targets)
             story.columnStress = GoverningFrameColumn(s, analysis, i);
             story.girderStress = GoverningFrameGirder(s, analysis, i);
         }
-        story.girderRank = GirderRank(g, targets.minRank);
+        story.girderRank = GirderRank(g, targets.minRank, GirderGradeOf(s.conditions.girderGrade).F);
         story.columnRank = ColumnRank(s, c, targets.minRank);
+        if (i == n) story.snowCase = RoofSnowCase(s);
+        story.governedByWind = WindGoverns(s, i);
         j.allOk = j.allOk && story.GirderOk() && story.ColumnOk();
     }
     return j;
@@ -101,6 +108,7 @@ MemberVerdict GirderVerdict(const DesignState& s, const DesignTargets& targets, 
     if (!story.deflectionOk) reasons.push_back(DeflectionReason(story.girderDeflection, targets.deflection));
     if (!story.girderRank.ok) reasons.push_back(RankReason(story.girderRank.rank, targets.minRank));
     if (story.frame && !story.girderStress.ok) reasons.push_back(GirderStressReason(story.girderStress));
+    if (!story.snowCase.girderOk) reasons.push_back(SnowReason(story.snowCase.girderRatio));
     return Verdict(reasons);
 }
 
@@ -113,6 +121,7 @@ MemberVerdict ColumnVerdict(const DesignState& s, const DesignTargets& targets, 
     if (!judged.columnCapacity.ok) reasons.push_back(CapacityReason(judged.columnCapacity));
     if (!judged.columnStress.ok) reasons.push_back(StressReason(judged.columnStress));
     if (!judged.columnRank.ok) reasons.push_back(RankReason(judged.columnRank.rank, targets.minRank));
+    if (!judged.snowCase.columnOk) reasons.push_back(SnowReason(judged.snowCase.columnRatio));
     return Verdict(reasons);
 }
 

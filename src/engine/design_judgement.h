@@ -11,6 +11,8 @@ namespace tavro {
 
 struct DesignJudgement {
     std::array<StoryJudgement, kMaxStories + 1> stories{};  // entry k = story k, entry 0 unused
+    RouteScope scope;           // the route's scope ("適用範囲")
+    bool frameLimitsJudged = true;  // route 2; routes 1-1 and 1-2 show drift, stiffness and strength ratio unjudged
     bool allOk = false;
 };
 
@@ -22,7 +24,8 @@ DesignJudgement JudgeDesign(const DesignState& state, const DesignTargets& targe
 // One member's verdict, for the mark of its selector on the result screen: OK, or the
 // reason it is not (Japanese; one clause per failing check, joined by "、"): capacity
 // "必要 515 cm³ に対し 514 cm³", column stress "応力度の検定比 長期 0.84・短期 1.07（限界 1.0）",
-// deflection "たわみ L/250（限界 L/300）", rank "幅厚比 FC（FB 以上が必要）". Row 42 has no
+// deflection "たわみ L/250（限界 L/300）", rank "幅厚比 FC（FB 以上が必要）", the roof's snow case
+// "積雪時の検定比 1.05（限界 1.0）". Row 42 has no
 // section: its reasons say so.
 struct MemberVerdict {
     bool ok = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/design_conditions.h"
 #include "engine/member_capacity.h"
 #include "engine/frame_checks.h"
 #include "engine/member_checks.h"
@@ -54,11 +55,16 @@ struct StoryJudgement {
     ColumnStressCheck columnStress;
     GirderRankCheck girderRank;
     ColumnRankCheck columnRank;
+    SnowCaseCheck snowCase;  // the top story's, when there is snow
+    bool governedByWind = false;  // the members of the story are designed for the wind's shear
 
     bool frame = false;                 // judged by the frame analysis ("frame" mode)
     GirderStressCheck girderStress;     // "frame" mode: the governing bay's bending and shear
-    bool GirderOk() const { return girderCapacity.ok && deflectionOk && girderRank.ok && (!frame || girderStress.ok); }
-    bool ColumnOk() const { return columnCapacity.ok && columnStress.ok && columnRank.ok; }
+    bool GirderOk() const
+    {
+        return girderCapacity.ok && deflectionOk && girderRank.ok && snowCase.girderOk && (!frame || girderStress.ok);
+    }
+    bool ColumnOk() const { return columnCapacity.ok && columnStress.ok && columnRank.ok && snowCase.columnOk; }
 };
 
 // Every limit is a least value: a check value meets it when it is at least the limit; a

@@ -7,7 +7,7 @@
 namespace tavro {
 
 // Shares of the story moment Q H / 2 taken by the column top and bottom of a story, and
-// the factor on the bottom share (1.4 at a fixed base of STKR400 columns, 1 elsewhere).
+// the factor on the bottom share (1.4 at a fixed base of STKR columns, 1 elsewhere).
 struct SeismicShare {
     double top = 0;
     double bottom = 0;

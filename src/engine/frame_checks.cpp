@@ -53,7 +53,7 @@ GirderStressCheck CheckFrameGirder(const DesignState& s, const FrameAnalysis& a,
     c.radiusFlange = FlangeRadius(g);
     const double H = g.depth * kCmPerMm, tf = g.flangeThickness * kCmPerMm, tw = g.webThickness * kCmPerMm;
     c.depthOverFlange = H / (g.width * kCmPerMm * tf);
-    c.designStrength = GirderMemberStrength();
+    c.designStrength = GirderMemberStrength(s);
     const double F = c.designStrength, E = SteelYoungModulus();
     constexpr double pi2 = std::numbers::pi * std::numbers::pi;
     const double Lambda2 = pi2 * E / (kLimitSlendernessShare * F);

@@ -48,7 +48,7 @@ FrameSelection SelectSectionsByFrame(DesignState& s)
         for (int k = 1; k <= n; ++k) {
             s.girderDesignMoments[k] = FrameGirderDesignMoment(a, k);
             s.columnDesignMoments[k] = FrameColumnDesignMoment(a, k);
-            s.requiredGirderModulus = RequiredGirderModulus(s.girderDesignMoments[k]);
+            s.requiredGirderModulus = RequiredGirderModulus(s, s.girderDesignMoments[k]);
             s.requiredColumnModulus = RequiredColumnModulus(s, s.columnDesignMoments[k]);
             const std::int16_t g = FirstSufficientRow(s.girderModulus, s.requiredGirderModulus);
             const std::int16_t c = FirstSufficientRow(s.columnModulus, s.requiredColumnModulus);

@@ -42,7 +42,7 @@ MemberCapacity GirderCapacity(const DesignState& s, int level)
 {
     const int row = StoryRows::contains(level) ? s.girderSectionIndex[level] : 0;
     return Judge(s, level, row, s.girderModulus,
-                 [](const DesignState& st, int k) { return RequiredGirderModulus(st.girderDesignMoments[k]); });
+                 [](const DesignState& st, int k) { return RequiredGirderModulus(st, st.girderDesignMoments[k]); });
 }
 
 MemberCapacity ColumnCapacity(const DesignState& s, int story)

@@ -10,13 +10,14 @@
 #include <numbers>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
+#include "engine/design_moment_steps.h"
 #include "engine/section_checks.h"
 #include "model/section_catalogue.h"
 
 namespace tavro {
 namespace {
 
-constexpr std::int16_t kGradeBcr295 = 1;
 constexpr double kCmPerM = 100;                 // lk cm = H m x 100; M t cm = M t m x 100
 constexpr double kCm2PerM2 = 1e4;               // E t/m2 = E t/cm2 x 1e4
 constexpr double kCm4PerM4 = 1e8;               // I m4 = I cm4 / 1e8
@@ -54,7 +55,8 @@ double AllowableCompression(double F, double slenderness, double limitSlendernes
 
 double ColumnStrengthNmm2(std::int16_t gradeChoice)
 {
-    return gradeChoice == kGradeBcr295 ? kBcr295StrengthNmm2 : kMildSteelStrengthNmm2;
+    const ColumnGradeRow* grade = ColumnGradeOf(gradeChoice);
+    return grade ? grade->memberF : kMildSteelStrengthNmm2;
 }
 
 // F in N/mm2, so that F = 235 scales the limits by exactly 1.
@@ -79,6 +81,20 @@ bool RankOk(int row, WidthThicknessRank rank, std::optional<WidthThicknessRank> 
     return row != kCatalogueRows && RankMeets(rank, minimum);
 }
 
+// What routes 1-1 and 1-2 add to a column's short-term moment: the seismic column moment of
+// the story times (factor - 1), or, where wind governs, whatever the amplified seismic moment
+// exceeds the wind's by.
+double SeismicAmplificationExtra(const DesignState& s, int story)
+{
+    const double factor = ColumnSeismicAmplification(s);
+    if (factor == 1) return 0;
+    const SeismicShare share = StorySeismicShare(s, story);
+    const double M = std::abs(s.storyShearMoments[story]);
+    const double seismic = std::max(share.top * M, share.bottom * M * share.baseFactor);
+    const double lateral = std::max(std::abs(s.columnTopSeismicMoments[story]), std::abs(s.columnBottomSeismicMoments[story]));
+    return std::max(0.0, factor * seismic - lateral);
+}
+
 }  // namespace
 
 double ColumnMemberStrength(std::int16_t gradeChoice)
@@ -86,7 +102,10 @@ double ColumnMemberStrength(std::int16_t gradeChoice)
     return ColumnStrengthNmm2(gradeChoice) / kNewtonPerMm2InTonPerCm2;
 }
 
-double GirderMemberStrength() { return kMildSteelStrengthNmm2 / kNewtonPerMm2InTonPerCm2; }
+double GirderMemberStrength(const DesignState& s)
+{
+    return GirderGradeOf(s.conditions.girderGrade).F / kNewtonPerMm2InTonPerCm2;
+}
 
 double SteelYoungModulus() { return kSteelYoungModulusNmm2 / kNewtonPerMm2InTonPerCm2; }
 
@@ -125,7 +144,7 @@ ColumnStressCheck ColumnStress(const DesignState& s, int story, int columnRow)
     c.axialStress = std::abs(c.axialForce) / c.area;  // t / cm2
     c.momentLong =
         std::max(std::abs(s.columnTopVerticalMoments[story]), std::abs(s.columnBottomVerticalMoments[story]));
-    c.momentShort = std::abs(s.columnDesignMoments[story]);
+    c.momentShort = std::abs(s.columnDesignMoments[story]) + SeismicAmplificationExtra(s, story);
     c.bendingStressLong = c.momentLong * kCmPerM / c.modulus;  // t m -> t cm, over cm3
     c.bendingStressShort = c.momentShort * kCmPerM / c.modulus;
     c.ratioLong = c.axialStress / c.compressionLong + c.bendingStressLong / c.bendingLong;
@@ -191,15 +210,15 @@ ColumnRankCheck ColumnRank(const DesignState& s, int columnRow, std::optional<Wi
     return c;
 }
 
-GirderRankCheck GirderRank(int girderRow, std::optional<WidthThicknessRank> minimum)
+GirderRankCheck GirderRank(int girderRow, std::optional<WidthThicknessRank> minimum, double strengthNmm2)
 {
     GirderRankCheck g;
     if (!IsRow(girderRow)) return g;
     const GirderRow& row = GirderCatalogue()[static_cast<std::size_t>(girderRow - 1)];
     g.valid = true;
-    g.designStrength = GirderMemberStrength();
-    g.flange = RankPlate(row.width / 2 / row.flangeThickness, kFlangeLimits, kMildSteelStrengthNmm2);
-    g.web = RankPlate((row.depth - 2 * row.flangeThickness) / row.webThickness, kWebLimits, kMildSteelStrengthNmm2);
+    g.designStrength = strengthNmm2 / kNewtonPerMm2InTonPerCm2;
+    g.flange = RankPlate(row.width / 2 / row.flangeThickness, kFlangeLimits, strengthNmm2);
+    g.web = RankPlate((row.depth - 2 * row.flangeThickness) / row.webThickness, kWebLimits, strengthNmm2);
     g.rank = std::max(g.flange.rank, g.web.rank);
     g.ok = RankOk(girderRow, g.rank, minimum);
     return g;

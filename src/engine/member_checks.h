@@ -18,9 +18,9 @@ inline constexpr double kMildSteelStrengthNmm2 = 235;   // girders, STKR400, and
 inline constexpr double kBcr295StrengthNmm2 = 295;
 inline constexpr double kDefaultDeflectionLimit = 300;  // least L / deflection
 
-// F of the member checks, t/cm2: 235 N/mm2 for every grade choice but BCR295 (choice 1).
+// F of the member checks, t/cm2: each grade's own (an unknown column grade 235 N/mm2).
 double ColumnMemberStrength(std::int16_t gradeChoice);
-double GirderMemberStrength();
+double GirderMemberStrength(const DesignState& state);  // of the girder grade
 double SteelYoungModulus();  // E, t/cm2
 
 // Long-term axial force of the interior column of a story, t: the loads of levels story..n
@@ -46,7 +46,7 @@ struct ColumnStressCheck {
     double bendingShort = 0;       // 1.5 fb
     double axialStress = 0;        // sigma_c = N / A, t/cm2
     double momentLong = 0;         // M_L: larger of the top and bottom vertical-load moments, t m
-    double momentShort = 0;        // M_S: the column design moment, t m
+    double momentShort = 0;        // M_S: the column design moment (routes 1: seismic part amplified), t m
     double bendingStressLong = 0;  // M_L / Z, t/cm2
     double bendingStressShort = 0; // M_S / Z, t/cm2
     double ratioLong = 0;          // sigma_c / fc + sigma_b / fb
@@ -112,6 +112,8 @@ struct GirderRankCheck {
 };
 
 ColumnRankCheck ColumnRank(const DesignState& state, int columnRow, std::optional<WidthThicknessRank> minimum);
-GirderRankCheck GirderRank(int girderRow, std::optional<WidthThicknessRank> minimum);
+// strengthNmm2 is the girder steel's F (235 unless the girder grade says otherwise).
+GirderRankCheck GirderRank(int girderRow, std::optional<WidthThicknessRank> minimum,
+                           double strengthNmm2 = kMildSteelStrengthNmm2);
 
 }  // namespace tavro

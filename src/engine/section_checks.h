@@ -52,7 +52,7 @@ struct ColumnPlasticTerms {
 // outside 0..2.
 double ColumnDesignStrength(const DesignState& s, double fallback);
 ColumnPlasticTerms ColumnPlastic(const DesignState& s, int columnRow, double axialForce, double designStrength);
-double GirderDesignStrength();  // t/cm2, whatever the column grade
+double GirderDesignStrength(const DesignState& s);  // t/cm2 of the girder grade, whatever the column grade
 double GirderPlasticMoment(const DesignState& s, int girderRow);
 // Sum of the column moments over the sum of the (equal) girder moments either side.
 inline double StrengthRatio(double upperColumnMoment, double lowerColumnMoment, double girderMoment)

@@ -8,9 +8,10 @@
 
 namespace tavro {
 
-// Required selection modulus, cm3, for a design moment in t m: 47 per t m for girders;
-// 50 for STKR400 columns, 40 for the other grade choices.
-double RequiredGirderModulus(double designMoment);
+// Required selection modulus, cm3, for a design moment in t m: 47 per t m for girders of
+// 235 N/mm2 steel, 50 for STKR400 columns, 40 for BCR295 (and an unknown grade); other
+// grades scale them by 235 / F (girders, STKR) or 295 / F (BCR, BCP).
+double RequiredGirderModulus(const DesignState& state, double designMoment);
 double RequiredColumnModulus(const DesignState& state, double designMoment);
 
 // First row whose modulus is not exceeded by the requirement; a requirement that is not a

@@ -1,21 +1,34 @@
 // The first catalogue row whose selection modulus covers the required modulus.
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/section_selection.h"
 
 namespace tavro {
 namespace {
 
-constexpr double kGirderFactor = 47;     // cm3 per t m
+// cm3 per t m at the strength each factor was written for, scaled by that strength over F
+constexpr double kGirderFactor = 47;
+constexpr double kGirderFactorStrength = 235;
 constexpr double kColumnStkrFactor = 50;
+constexpr double kColumnStkrFactorStrength = 235;
 constexpr double kColumnOtherFactor = 40;
+constexpr double kColumnOtherFactorStrength = 295;
 
 }  // namespace
 
-double RequiredGirderModulus(double designMoment) { return designMoment * kGirderFactor; }
+double RequiredGirderModulus(const DesignState& s, double designMoment)
+{
+    const double F = GirderGradeOf(s.conditions.girderGrade).F;
+    return designMoment * (kGirderFactor * kGirderFactorStrength / F);
+}
 
 double RequiredColumnModulus(const DesignState& s, double designMoment)
 {
-    const double factor = s.columnGradeChoice == 0 ? kColumnStkrFactor : kColumnOtherFactor;
+    const ColumnGradeRow* grade = ColumnGradeOf(s.columnGradeChoice);
+    if (!grade) return designMoment * kColumnOtherFactor;
+    const bool stkr = grade->family == ColumnFamily::Stkr;
+    const double factor = stkr ? kColumnStkrFactor * kColumnStkrFactorStrength / grade->sizingF
+                               : kColumnOtherFactor * kColumnOtherFactorStrength / grade->sizingF;
     return designMoment * factor;
 }
 
@@ -32,7 +45,7 @@ void SelectInitialSections(DesignState& s)
     if (!HasValidStoryCount(s)) return;
     const int n = s.storyCount;
     for (int k = 1; k <= n; ++k) {
-        s.requiredGirderModulus = RequiredGirderModulus(s.girderDesignMoments[k]);
+        s.requiredGirderModulus = RequiredGirderModulus(s, s.girderDesignMoments[k]);
         s.girderSectionIndex[k] = FirstSufficientRow(s.girderModulus, s.requiredGirderModulus);
     }
     for (int k = 1; k <= n; ++k) {

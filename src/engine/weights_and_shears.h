@@ -25,19 +25,28 @@ double NaturalPeriod(double totalHeight);
 struct StoryShearTerms {
     double periodFactor = 0;      // 2T / (3T + 1)
     double Ai = 0;
-    double coefficient = 0;       // C = Ai x 0.2
+    double coefficient = 0;       // Ci = Z x Rt x Ai x C0
     double shear = 0;             // Q = C x W, t
 };
+
+// The seismic factors of the shear coefficient besides Ai.
+struct SeismicFactors {
+    double Z = 1;
+    double Rt = 1;
+    double C0 = 0.2;
+};
+// Those the state's conditions give (ComputeLoads derives them first).
+SeismicFactors SeismicFactorsOf(const DesignState& state);
 
 // The factor 2T / (3T + 1) of the Ai distribution.
 double AiPeriodFactor(double T);
 // Story k >= 2 from its weight ratio alpha = W(k) / W(1), T and W(k).
-StoryShearTerms UpperStoryShear(double alpha, double T, double W);
-// Story 1: Ai = 1, C = 0.2, Q = 0.2 x W(1).
-StoryShearTerms FirstStoryShear(double W);
+StoryShearTerms UpperStoryShear(double alpha, double T, double W, const SeismicFactors& factors = {});
+// Story 1: Ai = 1, Ci = Z Rt C0 (0.2 by default), Q = Ci x W(1).
+StoryShearTerms FirstStoryShear(double W, const SeismicFactors& factors = {});
 
 // Steps 9 to 11 of the loads: level weights, cumulative weights, weight ratios, total height
-// (two stories up) and story shears, from the loads and dimensions already in the state.
+// (two stories up), seismic coefficients Ci, story shears and the wind shears, from the loads and dimensions already in the state.
 void ComputeWeightsAndShears(DesignState& state);
 
 }  // namespace tavro

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/design_conditions.h"
 #include "model/indexed_array.h"
 
 namespace tavro {
@@ -32,7 +33,7 @@ struct DesignState {
     double spanCalcDirection = 0;   // L, m
     double spanShortDirection = 0;  // B, m
     double tributaryWidth = 0;      // B' = B m / (m + 1), m
-    std::int16_t columnGradeChoice = 0;  // 0 STKR400, 1 BCR295, 2 unknown
+    std::int16_t columnGradeChoice = 0;  // 0 STKR400, 1 BCR295, 2 unknown, 3 BCP235, 4 BCP325, 5 STKR490
     std::int16_t columnBaseType = 0;     // 1 pin, 2 fixed
     double totalHeight = 0;
     // A: the frame in the calculation direction (the stiffness analysis reads these)
@@ -125,6 +126,10 @@ struct DesignState {
     double leftGirderPlasticMoment = 0;
     double rightGirderPlasticMoment = 0;
     double jointGirderPlasticMoment = 0;
+
+    // I: design conditions (set before the calculation) and what ComputeLoads derives from them
+    DesignConditions conditions;
+    ConditionValues conditionValues;
 
     // H: report bookkeeping
     float reportChannel = 0;

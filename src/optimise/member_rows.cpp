@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/member_checks.h"
 #include "optimise/optimise_messages.h"
 
@@ -32,7 +33,7 @@ bool FindMemberRows(const DesignState& s, const DesignTargets& t, MemberRows& ro
     // may take.
     for (int k = 1; k <= n; ++k) {
         for (int g = gMin[k]; g <= kHighRow; ++g) {
-            if (GirderDeflection(s, k, g, t.deflection).ok && GirderRank(g, t.minRank).ok) rows.girders[k].push_back(g);
+            if (GirderDeflection(s, k, g, t.deflection).ok && GirderRank(g, t.minRank, GirderGradeOf(s.conditions.girderGrade).F).ok) rows.girders[k].push_back(g);
         }
         for (int c = cMin[k]; c <= kHighRow; ++c) {
             if (ColumnStress(s, k, c).ok && ColumnRank(s, c, t.minRank).ok) rows.columns[k].push_back(c);

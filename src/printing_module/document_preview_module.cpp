@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "sheet_render/document_preview_job.h"
-#include "report/whole_file.h"
+#include "os_files/whole_file.h"
 #include "sheet_render/document_painter.h"
 
 namespace tavro {

@@ -143,9 +143,27 @@ void WriteSummary(Writer& w, const CalculationRecord& r)
             }
         }
     }
+    for (auto s = r.stories.rbegin(); s != r.stories.rend(); ++s) {
+        const SnowCaseCheck& snow = s->snowCase;
+        if (!snow.valid) continue;
+        const bool ok = snow.girderOk && snow.columnOk;
+        table.rows.push_back({T("積雪時 G+S 応力度比（屋根梁 / 柱）"), T(DocumentStoryLabel(s->story)),
+                              T(w.N(snow.girderRatio, Quantity::Ratio) + " / " + w.N(snow.columnRatio, Quantity::Ratio), !ok),
+                              T("1.000 以下"), T(document::OkText(ok), !ok)});
+    }
+    const RouteScope& scope = c.values.scope;
+    table.rows.push_back({T("適用範囲"), T("ルート" + c.routeName),
+                          T(scope.ok ? "範囲内" : scope.reason, !scope.ok), T(""), T(document::OkText(scope.ok), !scope.ok)});
     for (const CheckKind kind : {CheckKind::Drift, CheckKind::Stiffness, CheckKind::Strength}) {
         for (auto check = r.judgement.checks.rbegin(); check != r.judgement.checks.rend(); ++check) {
-            if (check->kind == kind) table.rows.push_back(JudgementRow(w, *check, n));
+            if (check->kind != kind) continue;
+            std::vector<DocCell> row = JudgementRow(w, *check, n);
+            if (!c.frameLimitsJudged && row.size() == 5) {
+                row[2].missed = false;
+                row[3] = T("（ルート1 は判定しない）");
+                row[4] = T("参考");
+            }
+            table.rows.push_back(std::move(row));
         }
     }
     w.Add(std::move(table));
@@ -193,11 +211,11 @@ void WriteConditions(Writer& w, const CalculationRecord& r)
     row("柱の鋼種", document::ColumnGradeText(c), "", "");
     // The strength ratio keeps the F of its tables; the member checks take F in N/mm² as rolled.
     row("柱の基準強度（柱梁耐力比）", "F", w.N(c.columnDesignStrength, Quantity::Stress), w.Unit(Quantity::Stress));
-    row("柱の基準強度（部材の検定）", "F", w.N(ColumnMemberStrength(static_cast<std::int16_t>(c.columnGradeChoice)),
-                                            Quantity::Stress),
+    row("柱の基準強度（部材の検定）", "F", w.N(c.columnMemberStrengthNmm2 / kNewtonPerMm2InTonPerCm2, Quantity::Stress),
         w.Unit(Quantity::Stress));
     row("梁の基準強度（柱梁耐力比）", "F", w.N(c.girderDesignStrength, Quantity::Stress), w.Unit(Quantity::Stress));
-    row("梁の基準強度（部材の検定）", "F", w.N(GirderMemberStrength(), Quantity::Stress), w.Unit(Quantity::Stress));
+    row("梁の基準強度（部材の検定）", "F", w.N(c.girderMemberStrengthNmm2 / kNewtonPerMm2InTonPerCm2, Quantity::Stress),
+        w.Unit(Quantity::Stress));
     row("鋼材のヤング係数", "E", YoungModulusText(), "N/mm²");
     row("柱脚", "", BaseText(c.columnBaseType), "");
     row("層間変形角の限界", "1/R ≧", w.N(c.limits.drift, Quantity::DriftInverse), "");
@@ -206,6 +224,7 @@ void WriteConditions(Writer& w, const CalculationRecord& r)
     row("梁のたわみの限界", "L / δ ≧", w.N(c.limits.deflection, Quantity::DriftInverse), "");
     row("幅厚比の限界", "種別", c.limits.minRank ? std::string(RankText(*c.limits.minRank)) + " 以上" : "判定しない", "");
     w.Add(std::move(table));
+    document::WriteConditionSources(w, r);
     w.Note(std::string("数値の丸め：表示の桁で四捨五入する（長さ m は小数 3 桁、荷重・力・モーメントは小数 ") +
            (w.si() ? "2 桁、応力度は小数 1" : "3") +
            " 桁、断面係数は小数 1 桁、比は小数 3 桁、1/R は小数以下切り捨て）。計算は丸めない値で行う。" +

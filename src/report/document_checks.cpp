@@ -26,14 +26,32 @@ const StoryRecord* Story(const CalculationRecord& r, int story)
 
 std::string DriftText(const Writer& w, double inverse) { return "1/" + w.N(inverse, Quantity::DriftInverse); }
 
+// The factor of the required modulus as written for the grade: 47 at 235 N/mm², scaled by 235 / F
+// for the other girder grades; 50 (STKR) or 40 (BCR, BCP) at their reference strengths.
+std::string ScaledFactor(int factor, int reference, double F)
+{
+    char text[64];
+    if (F == reference) return std::to_string(factor);
+    std::snprintf(text, sizeof text, "%d × %d / %g", factor, reference, F);
+    return text;
+}
+
+std::string GirderFactorText(const RecordConditions& c) { return ScaledFactor(47, 235, c.girderMemberStrengthNmm2); }
+
+std::string ColumnFactorText(const RecordConditions& c)
+{
+    return c.columnStkrFamily ? ScaledFactor(50, 235, c.columnSizingStrengthNmm2)
+                              : ScaledFactor(40, 295, c.columnSizingStrengthNmm2);
+}
+
 }  // namespace
 
 void WriteSections(Writer& w, const CalculationRecord& r)
 {
     const int n = r.conditions.storyCount;
-    const bool stkr = r.conditions.columnGradeChoice == 0;
     const std::string M = TonneMoment(w, "M");
-    w.Formula("必要断面係数：梁 Z = 47 × " + M + "、柱 Z = " + std::string(stkr ? "50" : "40") + " × " + M + "（" +
+    w.Formula("必要断面係数：梁 Z = " + GirderFactorText(r.conditions) + " × " + M + "、柱 Z = " +
+              ColumnFactorText(r.conditions) + " × " + M + "（" +
               ColumnGradeText(r.conditions) + "）  [Z：cm³、M：" + w.Unit(Quantity::Moment) +
               (w.si() ? "、g = 9.80665 kN/t]" : "]"));
     w.Formula("断面は断面表の小さい順に、必要断面係数以上の最初の断面を選ぶ（初期選定）。比 = 必要 Z / 採用 Z ≦ 1 で可。");

@@ -25,6 +25,32 @@ std::string ShareText(const Writer& w, double share, double factor)
     return text;
 }
 
+// Wind forces and story shears beside the seismic ones, and which governs each story's members.
+void WriteWindShears(Writer& w, const CalculationRecord& r)
+{
+    const ConditionValues& v = r.conditions.values;
+    if (!r.conditions.design.wind) return;
+    const int n = r.conditions.storyCount;
+    const std::string force = w.Unit(Quantity::Force);
+    w.Heading(2, "3.3 風圧力と層せん断力");
+    w.Formula("P(k) = q × 1.2 × B' × (H(k) / 2 + H(k+1) / 2)（屋上は H(n) / 2）、Qw(k) = P(k) + … + P(n)  [" + force +
+              "]  q = " + w.N(v.windPressure, Quantity::Load) + " " + w.Unit(Quantity::Load));
+    w.Formula("部材の設計には階ごとに Q と Qw の大きい方を用いる。層間変形角は地震時の Q による。");
+    DocTable table;
+    table.header = {"階 / 床", w.U("P", Quantity::Force), w.U("風 Qw", Quantity::Force), w.U("地震 Q", Quantity::Force),
+                    "部材の設計"};
+    table.widths = {1.3, 1.2, 1.2, 1.2, 1.4};
+    table.leftAligned = {true, false, false, false, true};
+    for (auto level = r.levels.rbegin(); level != r.levels.rend(); ++level) {
+        const auto story = static_cast<std::size_t>(level->level - 1);
+        const bool wind = story < r.stories.size() && r.stories[story].windGoverns;
+        table.rows.push_back({T(StoryAndLevel(level->level, n)), w.C(level->windForce, Quantity::Force),
+                              w.C(level->windShear, Quantity::Force), w.C(level->storyShear, Quantity::Force),
+                              T(wind ? "風" : "地震")});
+    }
+    w.Add(std::move(table));
+}
+
 }  // namespace
 
 void WriteLoads(Writer& w, const CalculationRecord& r)
@@ -53,10 +79,13 @@ void WriteLoads(Writer& w, const CalculationRecord& r)
     w.Formula("w = L × qE × B' + " + w.N(0.1, Quantity::Load) + " × B' × H × k  [" + force + "]  外壁 " +
               w.N(0.1, Quantity::Load) + " " + load + "、k：屋上 1.5、一般階 2");
     w.Formula("W(k) = w(k) + w(k+1) + … + w(n)、α(k) = W(k) / W(1)");
-    w.Formula("Ai = 1 + (1/√α − α) × 2T / (1 + 3T)（1 階は 1）、C = 0.2 × Ai、Q(k) = C × W(k)  [" + force + "]");
+    const ConditionValues& v = r.conditions.values;
+    w.Formula("Ai = 1 + (1/√α − α) × 2T / (1 + 3T)（1 階は 1）、Ci = Z × Rt × Ai × C0 = " + w.N(v.Z, Quantity::Ratio) +
+              " × " + w.N(v.Rt, Quantity::Ratio) + " × Ai × " + w.N(v.C0, Quantity::Ratio) + "、Q(k) = Ci × W(k)  [" +
+              force + "]");
     DocTable shears;
     shears.header = {"階 / 床", w.U("L·qE·B'", Quantity::Force), w.U("外壁", Quantity::Force),
-                     w.U("w", Quantity::Force), w.U("W", Quantity::Force), "α", "Ai", "C", w.U("Q", Quantity::Force)};
+                     w.U("w", Quantity::Force), w.U("W", Quantity::Force), "α", "Ai", "Ci", w.U("Q", Quantity::Force)};
     shears.widths = {1.3, 1.1, 1, 1, 1.1, 0.9, 0.9, 0.9, 1.1};
     for (auto level = r.levels.rbegin(); level != r.levels.rend(); ++level) {
         shears.rows.push_back({T(StoryAndLevel(level->level, n)), w.C(level->floorWeight, Quantity::Force),
@@ -66,6 +95,7 @@ void WriteLoads(Writer& w, const CalculationRecord& r)
                                w.C(level->storyShear, Quantity::Force)});
     }
     w.Add(std::move(shears));
+    WriteWindShears(w, r);
 }
 
 void WriteMoments(Writer& w, const CalculationRecord& r)

@@ -39,6 +39,9 @@ private:
 
 inline DocCell T(std::string text, bool missed = false) { return {std::move(text), missed}; }
 
+// The design conditions with their sources (in the chapter of the conditions).
+void WriteConditionSources(Writer& w, const CalculationRecord& record);
+
 // The chapters after the summary and the conditions.
 void WriteLoads(Writer& w, const CalculationRecord& record);
 void WriteMoments(Writer& w, const CalculationRecord& record);

@@ -1,57 +1,16 @@
-// UTF-8 to code page 932 through iconv, line by line, with the width of every line checked.
+// UTF-8 to code page 932, line by line, with the width of every line checked.
 #include "report/shift_jis.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string_view>
-#include <system_error>
 
+#include "os_files/cp932.h"
 #include "report/display_width.h"
 
 namespace tavro {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// One iconv descriptor per thread, opened on first use.
-class Converter {
-public:
-    Converter() : descriptor_(iconv_open("CP932", "UTF-8")), openError_(errno) {}
-    ~Converter()
-    {
-        if (IsOpen()) iconv_close(descriptor_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool IsOpen() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-    int OpenError() const { return openError_; }
-
-    // Converts text into out[0..capacity); the number of bytes written, or -1.
-    std::ptrdiff_t Convert(std::string_view text, char* out, std::size_t capacity)
-    {
-        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(text.data());
-        std::size_t inLeft = text.size();
-        char* next = out;
-        std::size_t outLeft = capacity;
-        if (iconv(descriptor_, &in, &inLeft, &next, &outLeft) == static_cast<std::size_t>(-1)) return -1;
-        if (iconv(descriptor_, nullptr, nullptr, &next, &outLeft) == static_cast<std::size_t>(-1)) return -1;
-        return next - out;
-    }
-
-private:
-    iconv_t descriptor_;
-    int openError_;
-};
-
-Converter& ThreadConverter()
-{
-    thread_local Converter converter;
-    return converter;
-}
 
 std::string CodePointText(char32_t codePoint)
 {
@@ -64,7 +23,7 @@ std::string CodePointText(char32_t codePoint)
 enum class Width { Kept, Free };
 
 // Why line (1-based number) cannot be written: the first character that does not fit.
-std::string LineFault(Converter& converter, std::string_view line, std::size_t number, Width width)
+std::string LineFault(std::string_view line, std::size_t number, Width width)
 {
     const std::string where = "line " + std::to_string(number) + ": ";
     for (std::size_t at = 0; at < line.size();) {
@@ -73,7 +32,7 @@ std::string LineFault(Converter& converter, std::string_view line, std::size_t n
         if (length == 0) return where + "byte " + std::to_string(at + 1) + " is not UTF-8";
         const std::string_view character = line.substr(at, length);
         char encoded[8];
-        const std::ptrdiff_t written = converter.Convert(character, encoded, sizeof encoded);
+        const std::ptrdiff_t written = os::ConvertToCp932(character, encoded, sizeof encoded);
         if (written < 0) {
             return where + "\"" + std::string(character) + "\" (" + CodePointText(codePoint) +
                    ") cannot be written in Shift-JIS";
@@ -88,9 +47,9 @@ std::string LineFault(Converter& converter, std::string_view line, std::size_t n
 }
 
 // Encodes line into out (room enough), copying ASCII runs as they are and handing only the
-// other runs to iconv; the number of bytes written, or -1 when a run cannot be written in
+// other runs to the converter; the number of bytes written, or -1 when a run cannot be written in
 // Shift-JIS (at its display width when that is kept).
-std::ptrdiff_t EncodeLine(Converter& converter, std::string_view line, char* out, std::size_t capacity, Width width)
+std::ptrdiff_t EncodeLine(std::string_view line, char* out, std::size_t capacity, Width width)
 {
     char* next = out;
     std::size_t at = 0;
@@ -104,7 +63,7 @@ std::ptrdiff_t EncodeLine(Converter& converter, std::string_view line, char* out
             run.copy(next, run.size());
             next += run.size();
         } else {
-            const std::ptrdiff_t written = converter.Convert(run, next, room);
+            const std::ptrdiff_t written = os::ConvertToCp932(run, next, room);
             if (written < 0 || (width == Width::Kept && static_cast<std::size_t>(written) != DisplayWidth(run))) return -1;
             next += written;
         }
@@ -118,11 +77,8 @@ std::ptrdiff_t EncodeLine(Converter& converter, std::string_view line, char* out
 ShiftJisText EncodeShiftJis(std::span<const std::string> lines)
 {
     ShiftJisText result;
-    Converter& converter = ThreadConverter();
-    if (!converter.IsOpen()) {
-        result.reason = "no Shift-JIS (CP932) converter: " + std::generic_category().message(converter.OpenError());
-        return result;
-    }
+    result.reason = os::Cp932Unavailable();
+    if (!result.reason.empty()) return result;
     // Code page 932 never needs more bytes than UTF-8 for the same text.
     std::size_t capacity = 0;
     for (const std::string& line : lines) capacity += line.size() + kLineEnd.size();
@@ -131,9 +87,9 @@ ShiftJisText EncodeShiftJis(std::span<const std::string> lines)
     char* const start = result.bytes.data();
     std::size_t used = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::ptrdiff_t written = EncodeLine(converter, lines[i], start + used, capacity - used, Width::Kept);
+        const std::ptrdiff_t written = EncodeLine(lines[i], start + used, capacity - used, Width::Kept);
         if (written < 0) {
-            result.reason = LineFault(converter, lines[i], i + 1, Width::Kept);
+            result.reason = LineFault(lines[i], i + 1, Width::Kept);
             result.bytes.clear();
             return result;
         }
@@ -149,11 +105,8 @@ ShiftJisText EncodeShiftJis(std::span<const std::string> lines)
 ShiftJisText EncodeCp932(std::string_view text)
 {
     ShiftJisText result;
-    Converter& converter = ThreadConverter();
-    if (!converter.IsOpen()) {
-        result.reason = "no Shift-JIS (CP932) converter: " + std::generic_category().message(converter.OpenError());
-        return result;
-    }
+    result.reason = os::Cp932Unavailable();
+    if (!result.reason.empty()) return result;
     result.bytes.resize(text.size());
     std::size_t used = 0;
     std::size_t number = 1;
@@ -161,9 +114,9 @@ ShiftJisText EncodeCp932(std::string_view text)
         std::size_t end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;  // the line with its break
         const std::string_view line = text.substr(at, end - at);
-        const std::ptrdiff_t written = EncodeLine(converter, line, result.bytes.data() + used, text.size() - used, Width::Free);
+        const std::ptrdiff_t written = EncodeLine(line, result.bytes.data() + used, text.size() - used, Width::Free);
         if (written < 0) {
-            result.reason = LineFault(converter, line, number, Width::Free);
+            result.reason = LineFault(line, number, Width::Free);
             result.bytes.clear();
             return result;
         }

@@ -12,12 +12,12 @@ ShiftJisText EncodeResultSheet(DesignState& state)
     return EncodeShiftJis(sheet.Lines());
 }
 
-FileWriteResult WriteTextReport(DesignState& state, const std::filesystem::path& path)
+FileWriteResult WriteTextReport(DesignState& state, const std::string& path)
 {
     const ShiftJisText text = EncodeResultSheet(state);
     if (!text.ok) {
         FileWriteResult refused;
-        refused.path = path.string();
+        refused.path = path;
         refused.reason = text.reason;
         return refused;
     }

@@ -2,11 +2,11 @@
 // byte-order mark, nothing before or after the sheet, written in one piece.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 #include "model/design_state.h"
 #include "report/shift_jis.h"
-#include "report/whole_file.h"
+#include "os_files/whole_file.h"
 
 namespace tavro {
 
@@ -15,6 +15,6 @@ ShiftJisText EncodeResultSheet(DesignState& state);
 
 // Writes the text report file of state to path. On failure nothing is left at path but what
 // was there before, and the result carries the path and the reason.
-FileWriteResult WriteTextReport(DesignState& state, const std::filesystem::path& path);
+FileWriteResult WriteTextReport(DesignState& state, const std::string& path);  // UTF-8
 
 }  // namespace tavro

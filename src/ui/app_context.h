@@ -38,6 +38,9 @@ struct AppContext {
     RowsOrigin rowsOrigin = RowsOrigin::InitialSelection;  // where the rows on the result screen came from
     DesignTargets targets;  // the limits the result screen judges and optimises by (a file's when opened)
     int columnTiers = 1;    // the optimiser's column tiers, 1..7
+    // A column grade beyond the scale input screen's options (3 BCP235, 4 BCP325, 5 STKR490), set
+    // in the design conditions dialog or by a building file; it takes the place of the screen's choice.
+    std::optional<int> extraColumnGrade;
 };
 
 }  // namespace tavro

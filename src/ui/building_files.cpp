@@ -11,7 +11,7 @@
 #include "engine/lenient_number.h"
 #include "platform/file_dialogs.h"
 #include "platform/report_folder.h"
-#include "report/whole_file.h"
+#include "os_files/whole_file.h"
 #include "ui/app_context.h"
 #include "ui/screen.h"
 #include "ui/screen_entries_from_screens.h"
@@ -67,6 +67,9 @@ bool OpenBuildingFile(AppContext& context, const QString& path, QWidget* parent)
     }
     context.targets = parsed.request.targets;
     context.columnTiers = parsed.request.columnTiers;
+    context.state.conditions = parsed.request.conditions;
+    const std::optional<int> grade = parsed.request.entries.gradeChoice;
+    context.extraColumnGrade = grade && *grade > 2 ? grade : std::nullopt;  // the screen shows 0..2 only
     SetFrameInputs(parsed.request, context.state);
     context.openedBuilding = OpenedBuilding{.building = std::move(parsed.request)};
     context.buildingFile = path;
@@ -145,7 +148,8 @@ void SaveBuildingFile(AppContext& context, QWidget* parent)
     CalcRequest building{.entries = ReadScreenEntries(context),
                          .columnBaseType = st.columnBaseType,
                          .targets = context.targets,
-                         .columnTiers = context.columnTiers};
+                         .columnTiers = context.columnTiers,
+                         .conditions = st.conditions};
     GetFrameInputs(st, building);
     for (int k = 1; k <= st.storyCount && k <= kMaxStories; ++k) {
         building.girderSections.push_back(st.girderSectionIndex[k]);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/calculation.h"
+#include "engine/design_conditions.h"
 #include "engine/design_judgement.h"
 #include "optimise/optimise_sections.h"
 #include "model/section_catalogue.h"
@@ -269,9 +270,18 @@ private:
         combo.setToolTip(verdict.ok ? QString() : QString::fromStdString(verdict.reason));
     }
 
-    // The steel of one bay for the rows now chosen; a note of a command before it is gone.
+    // The steel of one bay for the rows now chosen, and the design conditions other than the
+    // defaults in one line (the whole line in its tool tip when it does not fit); a note of a
+    // command before it is gone.
     void ShowSteelMass()
     {
+        RunStep([&] {
+            const QString conditions = QString::fromStdString(NonDefaultConditionsText(context().state));
+            QLabel& line = Need<QLabel>(QString::fromLatin1(kConditionsLabel));
+            line.setText(line.fontMetrics().elidedText(conditions, Qt::ElideRight, line.width()));
+            line.setToolTip(conditions);
+            line.setAccessibleName(conditions);
+        });
         RunStep([&] { Need<QLabel>(QString::fromLatin1(kSteelMassLabel)).setText(MassText(context().state)); });
         if (!saidBy_.isEmpty()) {
             if (QWidget* command = Control(saidBy_)) command->setAccessibleDescription(QString());

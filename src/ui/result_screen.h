@@ -21,6 +21,8 @@ inline constexpr const char* kEditReportCommand = "Command9";   // 編　　集
 // Controls added to Form3's design: the optimiser's command and the steel-mass label.
 inline constexpr const char* kOptimiseCommand = "CommandOptimise";
 inline constexpr const char* kSteelMassLabel = "LabelSteelMass";
+// The design conditions other than the defaults, in one line (empty under the defaults).
+inline constexpr const char* kConditionsLabel = "LabelConditions";
 // And the command that saves the building on screen as a building file.
 inline constexpr const char* kSaveInputCommand = "CommandSaveInput";
 // And the command that opens the dialog of the design limits and the column tiers.

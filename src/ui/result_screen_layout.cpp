@@ -164,6 +164,11 @@ ScreenLayout ResultLayout()
     // level label of the top row starts at y 18, its girder label at x 102).
     ControlSpec limits = Command(kLimitsCommand, "判定基準", 50, 1.5, 46, 15, kHeightColour);
     limits.font = {.points = 9};
+    // The design conditions other than the defaults: one line in the free top row between the
+    // limits command and the help command.
+    ControlSpec conditions = Label(kConditionsLabel, "", 100, 3, 140, 12);
+    conditions.fore = Rgb{128, 0, 0};
+    conditions.font = {.points = 9};
     // The help at this screen's page: small, in the free corner right of the top girder's
     // selector (it ends at x 240.75; the green rule runs at x 276).
     ControlSpec help = Command(kResultHelpCommand, "ヘルプ", 242, 1.5, 32, 15, kPaleYellow);
@@ -190,6 +195,7 @@ ScreenLayout ResultLayout()
         hint,
         optimise,
         steelMass,
+        conditions,
         Command(kPrintGothicCommand, "■印刷■MSｺﾞｼｯｸ", 12, 360, 55, 25, Rgb{255, 255, 0}),
         Command(kPrintMinchoCommand, "■印刷■MS明朝", 72, 360, 55, 25, Rgb{255, 255, 0}),
         Command(kTextOutputCommand, "ﾃｷｽﾄ出力", 132, 360, 55, 25, Rgb{0, 255, 0}),

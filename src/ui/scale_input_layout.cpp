@@ -1,6 +1,8 @@
 // Layout table of the scale input screen Form1.
 #include "ui/scale_input.h"
 
+#include "ui/conditions_screen.h"
+
 #include "program_version.h"
 
 namespace tavro {
@@ -111,12 +113,15 @@ ScreenLayout ScaleInputLayout()
         Command("Command5", "ヘルプ", {3918, 6480, 1087, 472}, kYellow, 9.75),
         // Opens a building file; in the free corner under the grade frame.
         Command(kOpenFileCommand, "ファイルを開く", {3480, 5220, 1455, 540}, kSpacingColour, 10.5),
+        // Opens the design conditions; in the free corner right of the span count.
+        Command(kConditionsCommand, "設計条件", {4200, 5880, 855, 480}, kSpacingColour, 10.5),
     };
     s.controls.insert(s.controls.end(), rest.begin(), rest.end());
     s.tabOrder = {"Combo1"};
     for (int i = 1; i <= 10; ++i) s.tabOrder.push_back(ArrayName("Text1", i));
     s.tabOrder.insert(s.tabOrder.end(), {"Command1", "Command4", "Command2", "Option2", "Option1", "Option3",
-                                         "Option4", "Option5", "Command3", "Command5", kOpenFileCommand});
+                                         "Option4", "Option5", "Command3", "Command5", kOpenFileCommand,
+                                         kConditionsCommand});
     s.cancelButton = "Command2";
     return s;
 }

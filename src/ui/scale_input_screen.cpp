@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
+#include <utility>
 
 #include "engine/lenient_number.h"
 #include "platform/file_dialogs.h"
 #include "platform/report_folder.h"
 #include "ui/app_context.h"
 #include "ui/building_files.h"
+#include "ui/conditions_screen.h"
 #include "ui/fault_rule.h"
 #include "ui/scale_input.h"
 #include "ui/screen.h"
@@ -81,6 +83,8 @@ public:
             });
         });
         OnClick(kOpenFileCommand, [this] { AskAndOpen(); });
+        // A dialog of this screen's own: coming back from it keeps the entries and the focus.
+        OnClick(kConditionsCommand, [this] { this->context().screens.ShowDialog(kConditionsScreen, *this, {}); });
     }
 
     void OnLoad() override { InitScaleInput(); }

@@ -36,7 +36,7 @@ ScreenEntries ReadScreenEntries(AppContext& context)
     entries.spanCalcDirection = ScaleInputText(context, kCalcSpanItem).toStdString();
     entries.spanShortDirection = ScaleInputText(context, kShortSpanItem).toStdString();
     entries.shortSideSpanCount = ScaleInputText(context, kSpanCountItem).toStdString();
-    entries.gradeChoice = ScaleInputGradeChoice(context);
+    entries.gradeChoice = context.extraColumnGrade ? context.extraColumnGrade : ScaleInputGradeChoice(context);
     for (int k = 1; k <= kMaxStories; ++k) {
         const int row = LoadRowOfLevel(k);
         entries.levels[k] = {ComboText(context, screens::kLoadInput, ArrayName("Combo1", row)),

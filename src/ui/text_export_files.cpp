@@ -43,7 +43,7 @@ bool WriteReportFile(Screen& screen, const QString& path)
     if (path.isEmpty()) {
         written.reason = "no report folder";
     } else {
-        written = WriteTextReport(screen.context().state, std::filesystem::path(path.toStdString()));
+        written = WriteTextReport(screen.context().state, path.toStdString());
     }
     if (written.ok) return true;
     screen.ShowMessage(kAppTitle, kCannotWrite + '\n' + path + '\n' + QString::fromStdString(written.reason),

@@ -114,7 +114,9 @@ TEST(CsvField, QuotesOnlyWhatMustBeQuoted)
 
 TEST(BatchRun, CsvHasARowPerStoryAndOneBadFileDoesNotStopTheOthers)
 {
-    const std::string odd = WriteTemp("odd, \"name\".json", ReadFile(Example("one-story-workshop")));
+    // Windows allows no '"' in a file name: the comma alone makes the field quoted there.
+    const std::string odd = WriteTemp(TAVRO_WINDOWS_BUILD ? "odd, name.json" : "odd, \"name\".json",
+                                      ReadFile(Example("one-story-workshop")));
     const std::string badText = R"({"storyCount": 2, "storyHeights": [3, 0]})";
     const std::string bad = WriteTemp("tavro_batch_bad.json", badText);
     const std::string missing = test::TempFile("tavro_batch_missing.json");
@@ -201,6 +203,8 @@ TEST(VaryRange, ValuesCountsAndFaults)
         {"spanShortDirection=6:6.3:0.1", {6, 6.1, 6.2, 6.3}, ""},
         {"storyHeights=3:4:0.4", {3, 3.4, 3.8}, ""},
         {"shortSideSpanCount=2:2:1", {2}, ""},
+        {"seismicZone=0.7:1:0.1", {0.7, 0.8, 0.9, 1}, ""},
+        {"snow.depthCm=0:100:50", {0, 50, 100}, ""},
         {"storyCount=1:7:1", {}, "the key must be one of spanCalcDirection"},
         {"spanCalcDirection=6:9", {}, "KEY=FROM:TO:STEP"},
         {"spanCalcDirection=6:x:1", {}, "KEY=FROM:TO:STEP"},
@@ -256,6 +260,28 @@ TEST(BatchRun, VaryGridRunsEveryCombinationWithItsValues)
         ++matched;
     }
     EXPECT_EQ(matched, 2);
+}
+
+// The design conditions a study sweeps: Z at the top, the snow depth inside "snow", made where
+// the building has none and kept beside its other snow keys where it has.
+TEST(BatchRun, VaryPutsSeismicZoneAndSnowDepthInTheirPlaces)
+{
+    const Variant point{{"seismicZone", 0.8}, {"snow.depthCm", 50}};
+    const auto bare = nlohmann::ordered_json::parse(ApplyVariant(R"({"storyCount": 1})", point));
+    EXPECT_EQ(bare["seismicZone"], 0.8);
+    EXPECT_EQ(bare["snow"], nlohmann::ordered_json::parse(R"({"depthCm": 50.0})"));
+    const auto kept = nlohmann::ordered_json::parse(ApplyVariant(R"({"snow": {"depthCm": 10, "heavySnowArea": true}})", point));
+    EXPECT_EQ(kept["snow"], nlohmann::ordered_json::parse(R"({"depthCm": 50.0, "heavySnowArea": true})"));
+    // A "snow" that is not an object is left for the reader to name
+    EXPECT_EQ(nlohmann::ordered_json::parse(ApplyVariant(R"({"snow": 5})", point))["snow"], 5);
+
+    // Run: a lower Z lowers the seismic forces, and so never raises a section
+    const Table table = RunCsv({"--csv", "--vary", "seismicZone=0.7:1:0.3", Example("four-story-office")}, 0);
+    ASSERT_EQ(table.size(), 1u + 2 * 4);
+    EXPECT_EQ(table[1][1], "0.7");
+    EXPECT_EQ(table[5][1], "1");
+    EXPECT_NE(std::vector<std::string>(table[1].begin() + 2, table[1].end()),
+              std::vector<std::string>(table[5].begin() + 2, table[5].end()));
 }
 
 TEST(BatchRun, VaryValueTheInputRulesRefuseIsARowWithItsField)

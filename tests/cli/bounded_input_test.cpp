@@ -3,16 +3,15 @@
 // by its size before it is read, a pipe read to one byte past the limit and no further.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include "building_file/bounded_json.h"
 #include "building_file/read_limited_file.h"
 #include "cli_test_support.h"
+#include "descriptor_ends.h"
+#include "os_files/descriptors.h"
 
 namespace tavro {
 namespace {
@@ -115,14 +114,14 @@ TEST_F(LimitedFile, RegularFileJudgedBySizeBeforeReading)
 
     // A sparse file of 2 GB: refused without a byte read (the offset has not moved).
     Write(0);
-    ASSERT_EQ(::truncate(path_.c_str(), 2LL << 30), 0);
-    const int fd = ::open(path_.c_str(), O_RDONLY);
+    std::filesystem::resize_file(path_, 2ULL << 30);
+    const int fd = os::OpenForReading(path_).fd;
     ASSERT_GE(fd, 0);
     const LimitedRead sparse = ReadLimitedDescriptor(fd, kLimit);
     EXPECT_EQ(sparse.outcome, ReadOutcome::TooLarge);
     EXPECT_EQ(sparse.size, 2ULL << 30);
-    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 0);
-    ::close(fd);
+    EXPECT_EQ(test::Offset(fd), 0);
+    os::Close(fd);
 
     const LimitedRead folder = ReadLimitedFile(test::ProcessTempDir(), kLimit);
     EXPECT_EQ(folder.outcome, ReadOutcome::Failed);
@@ -131,23 +130,25 @@ TEST_F(LimitedFile, RegularFileJudgedBySizeBeforeReading)
 
 TEST(LimitedPipe, ReadToOneBytePastTheLimitAndNoFurther)
 {
-    signal(SIGPIPE, SIG_IGN);  // the writer of the refused pipe sees EPIPE instead
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);  // the writer of the refused pipe sees EPIPE instead
+#endif
     for (const std::size_t sent : {kLimit, 100 * kLimit}) {
         SCOPED_TRACE(sent);
         int ends[2];
-        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_TRUE(test::MakePipe(ends));
         std::thread writer([&] {
             const std::string chunk(sent, 'x');
             std::size_t done = 0;
             while (done < sent) {
-                const ssize_t put = ::write(ends[1], chunk.data() + done, sent - done);
+                const long long put = test::WriteSome(ends[1], chunk.data() + done, sent - done);
                 if (put <= 0) break;
                 done += static_cast<std::size_t>(put);
             }
-            ::close(ends[1]);
+            test::CloseDescriptor(ends[1]);
         });
         const LimitedRead read = ReadLimitedDescriptor(ends[0], kLimit);
-        ::close(ends[0]);
+        test::CloseDescriptor(ends[0]);
         writer.join();
         if (sent <= kLimit) {
             EXPECT_EQ(read.outcome, ReadOutcome::Ok);

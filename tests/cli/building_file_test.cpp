@@ -34,6 +34,7 @@ void ExpectSameRequest(const CalcRequest& a, const CalcRequest& b)
         EXPECT_EQ(x.levels[k].specialLoad, y.levels[k].specialLoad) << "level " << k;
     }
     EXPECT_EQ(a.columnBaseType, b.columnBaseType);
+    EXPECT_TRUE(a.conditions == b.conditions);
     EXPECT_EQ(a.girderSections, b.girderSections);
     EXPECT_EQ(a.columnSections, b.columnSections);
     EXPECT_EQ(a.targets, b.targets);
@@ -179,6 +180,55 @@ TEST(BuildingFile, BaysAndAnalysisAreWrittenWhereGiven)
         CalcRequest back;
         GetFrameInputs(state, back);
         EXPECT_EQ(back.calcSpans, c.spans);
+    }
+}
+
+// Design conditions other than the defaults survive writing and reading, each key written only
+// where it differs; the defaults write none of them.
+TEST(BuildingFile, ConditionsAreWrittenWhereTheyDiffer)
+{
+    const ParsedRequest example = ParseCalcRequest(ReadExample("four-story-office.json"));
+    ASSERT_TRUE(example.ok);
+    const std::string usual = BuildingFileJson(example.request);
+    for (const char* key : {"seismicZone", "soilType", "route", "C0", "diaphragm", "snow", "wind", "girderGrade",
+                            "liveLoadUnits"}) {
+        EXPECT_EQ(usual.find("\"" + std::string(key) + "\""), std::string::npos) << key;
+    }
+    DesignConditions everything;
+    everything.seismicZone = 0.8;
+    everything.soilType = 3;
+    everything.route = DesignRoute::Route12;
+    everything.C0 = 0.35;
+    everything.diaphragm = Diaphragm::Inner;
+    everything.snow = {120, 30, true};
+    everything.wind = WindConditions{34, 2};
+    everything.girderGrade = GirderGrade::SN490B;
+    everything.liveLoadUnits = LiveLoadUnits::Newton;
+    DesignConditions snowOnly;
+    snowOnly.snow.depthCm = 30;
+    const struct {
+        const char* name;
+        DesignConditions conditions;
+        int grade;
+        std::vector<const char*> written;
+        std::vector<const char*> notWritten;
+    } cases[] = {
+        {"everything", everything, 4, {"\"seismicZone\": 0.8", "\"route\": \"1-2\"", "\"heavySnowArea\": true",
+                                       "\"columnGrade\": \"BCP325\"", "\"liveLoadUnits\": \"N\""}, {}},
+        {"snow depth only", snowOnly, 5, {"\"depthCm\": 30", "\"columnGrade\": \"STKR490\""},
+         {"unitWeight", "heavySnowArea", "\"wind\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcRequest building = example.request;
+        building.conditions = c.conditions;
+        building.entries.gradeChoice = c.grade;
+        const std::string written = BuildingFileJson(building);
+        for (const char* text : c.written) EXPECT_NE(written.find(text), std::string::npos) << text << "\n" << written;
+        for (const char* text : c.notWritten) EXPECT_EQ(written.find(text), std::string::npos) << text;
+        const ParsedRequest again = ParseCalcRequest(written);
+        ASSERT_TRUE(again.ok) << again.error.where << ": " << again.error.message << "\n" << written;
+        ExpectSameRequest(building, again.request);
     }
 }
 

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+
+#include "file_names.h"
 
 namespace tavro::test {
 
@@ -15,7 +18,7 @@ inline std::string Example(const std::string& name) { return std::string(TAVRO_E
 
 inline std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -30,8 +33,13 @@ inline const std::string& ProcessTempDir()
         std::string path;
         Folder()
         {
-            std::string pattern = testing::TempDir() + "tavro_cli_test_XXXXXX";
-            path = ::mkdtemp(pattern.data()) ? pattern + "/" : testing::TempDir();
+            std::random_device random;
+            for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
+                const std::string name = testing::TempDir() + "tavro_cli_test_" + std::to_string(random());
+                std::error_code made;
+                if (std::filesystem::create_directory(name, made)) path = name + "/";
+            }
+            if (path.empty()) path = testing::TempDir();
         }
         ~Folder()
         {
@@ -52,7 +60,7 @@ inline std::string TempFile(const std::string& name) { return ProcessTempDir() +
 inline std::string WriteTemp(const std::string& name, const std::string& content)
 {
     const std::string path = TempFile(name);
-    std::ofstream(path, std::ios::binary) << content;
+    std::ofstream(PathOf(path), std::ios::binary) << content;
     return path;
 }
 

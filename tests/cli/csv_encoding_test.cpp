@@ -1,12 +1,12 @@
 // The CSV's encodings end to end: the same rows in UTF-8, behind a byte-order mark and in code
-// page 932 (read back with iconv), and a text with no Shift-JIS form named, nothing written.
+// page 932 (read back with glibc's table), and a text with no Shift-JIS form named, nothing written.
 #include <gtest/gtest.h>
 
-#include <iconv.h>
 
 #include <optional>
 
 #include "cli_test_support.h"
+#include "cp932_table.h"
 #include "run_process.h"
 
 namespace tavro::cli {
@@ -17,26 +17,10 @@ using test::Example;
 using test::ProcessResult;
 using test::ReadFile;
 using test::RunProcess;
+using test::FromCp932;
 
 const std::string kCalc = TAVRO_K9_CALC;
 const std::string kBom = "\xEF\xBB\xBF";
-
-// Shift-JIS bytes read back as UTF-8 by iconv; nothing when they are not code page 932.
-std::optional<std::string> FromCp932(const std::string& bytes)
-{
-    iconv_t descriptor = iconv_open("UTF-8", "CP932");
-    if (descriptor == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out(bytes.size() * 3 + 1, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* next = out.data();
-    std::size_t outLeft = out.size();
-    const bool ok = iconv(descriptor, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(descriptor);
-    if (!ok) return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 // A copy of a shipped example under a name of our choosing.
 std::string CopyOfExample(const std::string& name)

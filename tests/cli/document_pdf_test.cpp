@@ -17,6 +17,7 @@
 #include "building_file/input_text.h"
 #include "cli_test_support.h"
 #include "engine/calculation_record.h"
+#include "os_files/process.h"
 #include "report/calculation_document_builder.h"
 #include "run_process.h"
 
@@ -39,8 +40,7 @@ std::string Fixed(double value, int decimals)
 std::string Today()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = os::LocalTime(now);
     char text[64];
     std::strftime(text, sizeof text, "%Y年%m月%d日", &local);
     return text;
@@ -259,10 +259,15 @@ TEST(DocumentPdf, FailuresAreNamedAndLeaveNothingBehind)
     std::remove(folder.c_str());
     const std::string missing = TempFile("no-such-folder/document.pdf");
     const std::string input = Example("four-story-office");
+    // The Windows build refuses the option itself: its printing module is not built there.
+    const std::vector<std::string> kMissingFolderSays =
+        TAVRO_WINDOWS_BUILD ? std::vector<std::string>{"--pdf and --document are not available on Windows"}
+                            : std::vector<std::string>{"cannot write '" + missing + "'",
+                                                       TAVRO_HAVE_PRINTING_MODULE ? "No such file or directory"
+                                                                                  : "the printing module cannot be loaded"};
     const Case cases[] = {
-        {"folder missing", {"--document", missing, input}, 1,
-         {"cannot write '" + missing + "'",
-          TAVRO_HAVE_PRINTING_MODULE ? "No such file or directory" : "the printing module cannot be loaded"}},
+        {"folder missing", {"--document", missing, input}, TAVRO_WINDOWS_BUILD ? 2 : 1,
+         kMissingFolderSays},
         {"units without document", {"--units", "si", input}, 2, {"'--units' goes with '--document'"}},
         {"unknown units", {"--document", missing, "--units", "kgf", input}, 2, {"t or si, got 'kgf'"}},
         {"document without a name", {input, "--document"}, 2, {"'--document' needs a file name"}},

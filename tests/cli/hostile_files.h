@@ -2,8 +2,7 @@
 // them with a clear reason and keeps running: how each is made and words its refusal holds.
 #pragma once
 
-#include <unistd.h>
-
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,7 +44,9 @@ inline bool MakeHostileFile(const HostileFile& file, const std::string& path)
 {
     if (file.sparseBytes > 0) {
         std::ofstream(path, std::ios::binary | std::ios::trunc).close();
-        return ::truncate(path.c_str(), file.sparseBytes) == 0;
+        std::error_code resized;
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(file.sparseBytes), resized);
+        return !resized;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << file.content;

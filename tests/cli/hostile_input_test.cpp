@@ -60,8 +60,7 @@ TEST_F(HostileInput, EveryFileRefusedByNameAndOnStandardInput)
 // A pipe has no size to judge: it is read to just past the limit, and the writer is left.
 TEST_F(HostileInput, PipeIsCutJustPastTheLimit)
 {
-    const std::string blanks = Make({"blanks", std::string(3 * 1024 * 1024, ' '), 0, ""});
-    const ProcessResult run = RunProcess("/bin/sh", {"-c", "cat \"$0\" | \"$1\" --json -", blanks, kCalc});
+    const ProcessResult run = test::RunProcessFedByPipe(kCalc, {"--json", "-"}, std::string(3 * 1024 * 1024, ' '));
     ExpectRefused(run, "<stdin>", "ファイルが大きすぎます (上限 1 MB を超えています)");
 }
 

@@ -170,10 +170,15 @@ TEST(SheetPdf, FailuresAreNamedAndWriteNothing)
     };
     const std::string missing = TempFile("no-such-folder/sheet.pdf");
     const std::string input = Example("one-story-workshop");
+    // The Windows build refuses the option itself: its printing module is not built there.
+    const std::vector<std::string> kMissingFolderSays =
+        TAVRO_WINDOWS_BUILD ? std::vector<std::string>{"--pdf and --document are not available on Windows"}
+                            : std::vector<std::string>{"cannot write '" + missing + "'",
+                                                       TAVRO_HAVE_PRINTING_MODULE ? "No such file or directory"
+                                                                                  : "the printing module cannot be loaded"};
     const Case cases[] = {
-        {"folder missing", {"--pdf", missing, input}, 1,
-         {"cannot write '" + missing + "'",
-          TAVRO_HAVE_PRINTING_MODULE ? "No such file or directory" : "the printing module cannot be loaded"}},
+        {"folder missing", {"--pdf", missing, input}, TAVRO_WINDOWS_BUILD ? 2 : 1,
+         kMissingFolderSays},
         {"face without pdf", {"--face", "mincho", input}, 2, {"'--face' goes with '--pdf'", "usage:"}},
         {"unknown face", {"--pdf", missing, "--face", "serif", input}, 2, {"gothic or mincho, got 'serif'"}},
         {"pdf without a name", {input, "--pdf"}, 2, {"'--pdf' needs a file name"}},
@@ -209,6 +214,9 @@ TEST(SheetPdf, OnlyThePdfLoadsQt)
         {"csv", {"--csv", input}, false},
         {"pdf", {"--pdf", pdf, input}, TAVRO_HAVE_PRINTING_MODULE, TAVRO_HAVE_PRINTING_MODULE ? 0 : 1},
     };
+#if TAVRO_WINDOWS_BUILD
+    GTEST_SKIP() << "the list of what the dynamic loader loads is Linux's (LD_DEBUG)";
+#else
     setenv("LD_DEBUG", "files", 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +225,7 @@ TEST(SheetPdf, OnlyThePdfLoadsQt)
         EXPECT_EQ(run.err.find("file=libQt") != std::string::npos, c.loadsQt) << run.err.substr(0, 2000);
     }
     unsetenv("LD_DEBUG");
+#endif
     std::remove(pdf.c_str());
     std::remove(report.c_str());
 }

@@ -9,16 +9,17 @@
 // 248.4, 191.1, 186.6; stiffness 1.38/1.04/0.80/0.78; strength ratios 0.697/0.468/0.457,
 // "---" for the top story).
 #include <gtest/gtest.h>
-#include <iconv.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cp932_table.h"
+#include "file_names.h"
 #include "run_process.h"
 
 namespace tavro::cli {
@@ -43,16 +44,9 @@ std::string ReadFile(const fs::path& path)
 // Shift-JIS with CR LF to UTF-8 with LF.
 std::string ReportAsUtf8(const std::string& bytes)
 {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-    std::string out(bytes.size() * 2, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* next = out.data();
-    std::size_t outLeft = out.size();
-    EXPECT_NE(iconv(cd, &in, &inLeft, &next, &outLeft), static_cast<std::size_t>(-1));
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
+    const std::optional<std::string> read = test::FromCp932(bytes);
+    EXPECT_TRUE(read.has_value());
+    const std::string out = read.value_or(std::string());
     std::string lf;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) lf.push_back(out[i]);
@@ -64,16 +58,15 @@ class SheetReport : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tavro_calc_report_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = test::MakeFreshFolder("tavro_calc_report_");
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override { fs::remove_all(folder_); }
 
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(folder_)) names.push_back(entry.path().string());
+        for (const auto& entry : fs::recursive_directory_iterator(folder_)) names.push_back(test::Utf8(entry.path()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -83,14 +76,14 @@ protected:
 
 TEST_F(SheetReport, OutputFileIsTheReviewedReport)
 {
-    const fs::path report = folder_ / "仮定断面.TXT";
+    const fs::path report = folder_ / test::PathOf("仮定断面.TXT");
     std::ofstream(report) << "an earlier report\n";
-    const ProcessResult run = RunProcess(kCalc, {"--output", report.string(), kExample});
+    const ProcessResult run = RunProcess(kCalc, {"--output", test::Utf8(report), kExample});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(ReadFile(report), ReadFile(kReviewedReport));
-    EXPECT_EQ(Entries(), std::vector<std::string>{report.string()});
+    EXPECT_EQ(Entries(), std::vector<std::string>{test::Utf8(report)});
 }
 
 TEST_F(SheetReport, StandardOutputIsTheSameSheetInUtf8)
@@ -119,19 +112,20 @@ TEST_F(SheetReport, FailedWriteExitsOneAndLeavesFilesAsTheyWere)
         std::string path;
         std::string reason;
     } cases[] = {
-        {"missing folder", kCalc, {"--output", (folder_ / "missing" / "r.TXT").string(), kExample},
-         (folder_ / "missing" / "r.TXT").string(), "No such file or directory"},
-        {"path is a folder", kCalc, {"--json", "--output", (folder_ / "a-folder").string(), kExample},
-         (folder_ / "a-folder").string(), "Is a directory"},
-        {"parent is a file", kCalc, {"--output", (folder_ / "plain-file" / "r.TXT").string(), kExample},
-         (folder_ / "plain-file" / "r.TXT").string(), "Not a directory"},
+        {"missing folder", kCalc, {"--output", test::Utf8(folder_ / "missing" / "r.TXT"), kExample},
+         test::Utf8(folder_ / "missing" / "r.TXT"), "No such file or directory"},
+        {"path is a folder", kCalc, {"--json", "--output", test::Utf8(folder_ / "a-folder"), kExample},
+         test::Utf8(folder_ / "a-folder"), "Is a directory"},
+        {"parent is a file", kCalc, {"--output", test::Utf8(folder_ / "plain-file" / "r.TXT"), kExample},
+         test::Utf8(folder_ / "plain-file" / "r.TXT"), "Not a directory"},
         {"write fails half-way", "/bin/sh",
-         {"-c", limitedRun, kCalc, "--output", earlierFile.string(), kExample}, earlierFile.string(),
+         {"-c", limitedRun, kCalc, "--output", test::Utf8(earlierFile), kExample}, test::Utf8(earlierFile),
          "File too large"},
     };
     const std::vector<std::string> before = Entries();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (TAVRO_WINDOWS_BUILD && c.program != kCalc) continue;  // no shell with a file size limit there
         const ProcessResult run = RunProcess(c.program, c.args);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");

@@ -316,7 +316,7 @@ TEST(CheckSections, ColumnStrengthFollowsTheGradeGirderStrengthNever)
         }
     }
     DesignState s = ExampleState(2);
-    s.columnGradeChoice = 5;
+    s.columnGradeChoice = 9;  // no grade
     s.columnSteelGrade = "earlier";
     CheckSections(s);
     EXPECT_EQ(s.columnSteelGrade, "earlier");

@@ -44,7 +44,9 @@ TEST(FrameDesign, RowsSettleOnTheAnalysisMomentsAndTheChecksAreItsValues)
         EXPECT_EQ(s.frameSettled, c.settles);
         EXPECT_GE(s.frameRounds, 1);
         EXPECT_LE(s.frameRounds, kMaxFrameRounds);
-        if (!c.settles) EXPECT_EQ(s.frameRounds, kMaxFrameRounds);
+        if (!c.settles) {
+            EXPECT_EQ(s.frameRounds, kMaxFrameRounds);
+        }
         EXPECT_EQ(s.spanCalcDirection, std::max(c.spans));
         const FrameAnalysis a = AnalyseFrame(s);
         ASSERT_TRUE(a.ok) << a.message;
@@ -52,7 +54,7 @@ TEST(FrameDesign, RowsSettleOnTheAnalysisMomentsAndTheChecksAreItsValues)
             SCOPED_TRACE("story " + std::to_string(k));
             const double Mg = FrameGirderDesignMoment(a, k), Mc = FrameColumnDesignMoment(a, k);
             if (c.settles) {
-                EXPECT_EQ(s.girderSectionIndex[k], FirstSufficientRow(s.girderModulus, RequiredGirderModulus(Mg)));
+                EXPECT_EQ(s.girderSectionIndex[k], FirstSufficientRow(s.girderModulus, RequiredGirderModulus(s, Mg)));
                 EXPECT_EQ(s.columnSectionIndex[k], FirstSufficientRow(s.columnModulus, RequiredColumnModulus(s, Mc)));
             }
             EXPECT_EQ(s.girderDesignMoments[k], Mg);
@@ -97,7 +99,7 @@ TEST(FrameDesign, GirderBendingAndShearFollowTheAllowables)
         ASSERT_TRUE(a.ok);
         const GirderStressCheck g = CheckFrameGirder(s, a, 1, 1);
         ASSERT_TRUE(g.valid);
-        const double F = GirderMemberStrength();
+        const double F = GirderMemberStrength(s);
         EXPECT_DOUBLE_EQ(g.bendingLong, std::min(std::max(g.fb1, g.fb2), F / 1.5));
         EXPECT_DOUBLE_EQ(g.bendingShort, 1.5 * g.bendingLong);
         EXPECT_NEAR(g.shearLong, F / (1.5 * std::sqrt(3.0)), 1e-12);

@@ -21,26 +21,30 @@ struct Layer {
     std::vector<std::string_view> mayInclude;
 };
 
-const std::array<Layer, 12> kLayers{{
+const std::array<Layer, 13> kLayers{{
+    {"os_files", {}},
     {"model", {}},
     {"frame", {}},
     {"engine", {"model", "frame"}},
     {"optimise", {"engine", "model"}},
-    {"report", {"model", "engine/calculation_record.h"}},
-    {"building_file", {"engine", "model"}},
+    {"report", {"model", "engine/calculation_record.h", "os_files"}},
+    {"building_file", {"engine", "model", "os_files"}},
     {"platform", {}},
     {"sheet_render", {"report", "model", "platform/print_surface.h"}},
-    {"printing_module", {"sheet_render", "platform", "report", "model"}},
-    {"cli", {"building_file", "engine", "optimise", "report", "model", "sheet_render/sheet_pdf_job.h",
+    {"printing_module", {"sheet_render", "platform", "report", "model", "os_files/whole_file.h"}},
+    {"cli", {"building_file", "engine", "optimise", "report", "model", "os_files", "sheet_render/sheet_pdf_job.h",
              "sheet_render/document_pdf_job.h"}},
-    {"ui", {"building_file", "engine", "optimise", "report", "model", "sheet_render", "platform"}},
+    {"ui", {"building_file", "engine", "optimise", "report", "model", "sheet_render", "platform",
+            "os_files/whole_file.h"}},
     {"app", {"ui", "building_file", "engine", "report", "model", "platform"}},
 }};
 
 // The calculator's folders: no Qt header, directly or through the headers they include.
-constexpr std::array<std::string_view, 7> kQtFree{"model", "frame", "engine", "optimise", "report", "building_file", "cli"};
+constexpr std::array<std::string_view, 8> kQtFree{"os_files", "model", "frame", "engine", "optimise", "report",
+                                                  "building_file", "cli"};
 // The shared parts below both programs: besides, no include of a folder that uses Qt at all.
-constexpr std::array<std::string_view, 6> kBelowQt{"model", "frame", "engine", "optimise", "report", "building_file"};
+constexpr std::array<std::string_view, 7> kBelowQt{"os_files", "model", "frame", "engine", "optimise", "report",
+                                                   "building_file"};
 
 struct SourceFile {
     std::string path;  // relative to root, with '/'

@@ -3,8 +3,6 @@
 #include "report/text_report.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include "report/display_width.h"
 #include "report/result_sheet.h"
+#include "file_names.h"
 #include "report_fixtures.h"
 
 namespace tavro {
@@ -106,16 +105,15 @@ class ReportFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tavro_report_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = test::MakeFreshFolder("tavro_report_");
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override { fs::remove_all(folder_); }
 
     std::vector<std::string> FolderEntries() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(test::Utf8(entry.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -125,29 +123,30 @@ protected:
 
 TEST_F(ReportFile, WritesTheSheetAndReplacesAnEarlierFile)
 {
-    const fs::path path = folder_ / "仮定断面07.TXT";
+    const fs::path path = folder_ / test::PathOf("仮定断面07.TXT");
     {
         std::ofstream(path) << "an earlier, longer report that must disappear completely\n";
     }
-    ::chmod(path.c_str(), 0640);
+    // Permission bits are POSIX's; Windows keeps the replaced file's attributes instead.
+    const fs::perms mode = TAVRO_WINDOWS_BUILD ? fs::status(path).permissions()
+                                               : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, mode);
     DesignState state = TwoStoryState();
-    const FileWriteResult result = WriteTextReport(state, path);
+    const FileWriteResult result = WriteTextReport(state, test::Utf8(path));
     ASSERT_TRUE(result.ok) << result.reason;
-    EXPECT_EQ(result.path, path.string());
+    EXPECT_EQ(result.path, test::Utf8(path));
 
     DesignState again = TwoStoryState();
     EXPECT_EQ(ReadFile(path), EncodeResultSheet(again).bytes);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"仮定断面07.TXT"});  // no temporary file left
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(fs::status(path).permissions(), mode);
 }
 
 TEST_F(ReportFile, FailedWriteLeavesEverythingAsItWas)
 {
     const std::string earlier = "earlier report\r\n";
     {
-        std::ofstream(folder_ / "earlier.TXT") << earlier;
+        std::ofstream(folder_ / "earlier.TXT", std::ios::binary) << earlier;
         std::ofstream(folder_ / "plain-file") << "x";
     }
     fs::create_directory(folder_ / "a-folder");
@@ -169,9 +168,9 @@ TEST_F(ReportFile, FailedWriteLeavesEverythingAsItWas)
         SCOPED_TRACE(c.name);
         DesignState state = TwoStoryState();
         if (c.unencodableLabel) state.roofFinishLabel = "caf\xC3\xA9";
-        const FileWriteResult result = WriteTextReport(state, c.path);
+        const FileWriteResult result = WriteTextReport(state, test::Utf8(c.path));
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.path, c.path.string());
+        EXPECT_EQ(result.path, test::Utf8(c.path));
         EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
         EXPECT_EQ(FolderEntries(), before);
         EXPECT_EQ(ReadFile(folder_ / "earlier.TXT"), earlier);

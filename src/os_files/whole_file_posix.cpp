@@ -1,14 +1,16 @@
-// Temporary file, fsync, rename; the temporary file is removed on every failure.
-#include "report/whole_file.h"
+// Temporary file, fsync, rename on POSIX systems; the temporary file is removed on every failure.
+#include "os_files/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <vector>
+
+#include "os_files/error_text.h"
 
 namespace tavro {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kUsualUmask = 022;
 
-std::string SystemReason(int error) { return std::generic_category().message(error); }
+std::string SystemReason(int error) { return os::ErrorText(error); }
 
 // The process umask, read without changing it (umask() itself would set it for a moment).
 mode_t CurrentUmask()
@@ -65,10 +67,11 @@ void SyncFolder(const std::filesystem::path& folder)
 
 }  // namespace
 
-FileWriteResult WriteWholeFile(const std::filesystem::path& path, std::string_view bytes)
+FileWriteResult WriteWholeFile(const std::string& name, std::string_view bytes)
 {
+    const std::filesystem::path path(name);
     FileWriteResult result;
-    result.path = path.string();
+    result.path = name;
     if (!path.has_filename()) {
         result.reason = SystemReason(EISDIR);
         return result;

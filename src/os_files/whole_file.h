@@ -2,7 +2,6 @@
 // renamed into place. A failure leaves no half-written file and the previous file untouched.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,10 +10,11 @@ namespace tavro {
 struct FileWriteResult {
     bool ok = false;
     std::string path;    // the file that was to be written
-    std::string reason;  // the system's reason when !ok (strerror text)
+    std::string reason;  // the system's reason when !ok (os::ErrorText)
 };
 
-// The file keeps the permission bits of the file it replaces; a new file gets 0666 less the umask.
-FileWriteResult WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+// path in UTF-8. The file keeps the permission bits (on Windows: the attributes) of the file it
+// replaces; a new file gets 0666 less the umask.
+FileWriteResult WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace tavro
