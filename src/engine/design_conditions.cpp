@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/calculation.h"
+#include "engine/frame_analysis.h"
 #include "engine/member_checks.h"
 #include "engine/section_checks.h"
 #include "engine/weights_and_shears.h"
@@ -49,12 +50,16 @@ RouteScope JudgeScope(const DesignState& s, const ConditionValues& v, double hei
     const RouteRow& r = RouteOf(s.conditions.route);
     const int n = s.storyCount;
     RouteScope scope;
-    scope.floorArea = s.spanCalcDirection * (s.spanShortDirection * v.shortSideSpanCount) * n;
+    // Every bay of the frame in the calculation direction counts (one bay unless several are given).
+    const std::vector<double> bays = FrameSpans(s);
+    double length = 0;
+    for (double bay : bays) length += bay;
+    scope.floorArea = length * (s.spanShortDirection * v.shortSideSpanCount) * n;
     std::vector<std::string> faults;
     if (n > r.maxStories) faults.push_back("階数 " + std::to_string(n) + " > " + std::to_string(r.maxStories));
     if (!(height <= r.maxHeight)) faults.push_back("高さ " + Number(height) + " m > " + Number(r.maxHeight) + " m");
     if (r.maxSpan > 0) {
-        const double span = std::max(s.spanCalcDirection, s.spanShortDirection);
+        const double span = std::max(*std::max_element(bays.begin(), bays.end()), s.spanShortDirection);
         if (!(span <= r.maxSpan)) faults.push_back("スパン " + Number(span) + " m > " + Number(r.maxSpan) + " m");
     }
     const double maxArea = n == 1 ? r.maxAreaOneStory : r.maxArea;

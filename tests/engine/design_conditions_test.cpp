@@ -118,17 +118,22 @@ TEST(DesignConditions, RouteScopeNamesWhatIsOutside)
         int stories;
         const char* span;
         const char* spanCount;
+        std::vector<double> bays;  // the frame's bays when several are given
         bool ok;
         const char* reason;
     };
     const Case cases[] = {
-        {"1-1 span", DesignRoute::Route11, 2, "7.2", "2", false, "ルート1-1の適用範囲外（スパン 7.2 m > 6 m）"},
-        {"1-1 within", DesignRoute::Route11, 3, "6", "2", true, ""},
-        {"1-1 stories and area", DesignRoute::Route11, 4, "6", "4", false,
+        {"1-1 span", DesignRoute::Route11, 2, "7.2", "2", {}, false, "ルート1-1の適用範囲外（スパン 7.2 m > 6 m）"},
+        {"1-1 within", DesignRoute::Route11, 3, "6", "2", {}, true, ""},
+        {"1-1 stories and area", DesignRoute::Route11, 4, "6", "4", {}, false,
          "ルート1-1の適用範囲外（階数 4 > 3、高さ 14 m > 13 m、延べ面積 576 m² > 500 m²）"},
-        {"1-2 one story up to 3000", DesignRoute::Route12, 1, "12", "8", true, ""},
-        {"1-2 two stories", DesignRoute::Route12, 2, "12", "4", false, "ルート1-2の適用範囲外（延べ面積 576 m² > 500 m²）"},
-        {"2 height", DesignRoute::Route2, 7, "6", "2", true, ""},
+        {"1-2 one story up to 3000", DesignRoute::Route12, 1, "12", "8", {}, true, ""},
+        {"1-2 two stories", DesignRoute::Route12, 2, "12", "4", {}, false, "ルート1-2の適用範囲外（延べ面積 576 m² > 500 m²）"},
+        {"2 height", DesignRoute::Route2, 7, "6", "2", {}, true, ""},
+        {"1-1 every bay counts", DesignRoute::Route11, 2, "6", "4", {6, 6, 6}, false,
+         "ルート1-1の適用範囲外（延べ面積 864 m² > 500 m²）"},
+        {"1-1 longest bay", DesignRoute::Route11, 1, "5", "2", {5, 6.5}, false,
+         "ルート1-1の適用範囲外（スパン 6.5 m > 6 m）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +143,12 @@ TEST(DesignConditions, RouteScopeNamesWhatIsOutside)
         in.shortSideSpanCount = c.spanCount;
         DesignConditions conditions;
         conditions.route = c.route;
-        const DesignState s = Calculated(in, conditions);
+        DesignState s = Calculated(in, conditions);
+        if (!c.bays.empty()) {
+            s.calcSpanCount = static_cast<std::int16_t>(c.bays.size());
+            for (std::size_t j = 0; j < c.bays.size(); ++j) s.calcSpans[static_cast<int>(j) + 1] = c.bays[j];
+            ComputeConditionValues(s);
+        }
         EXPECT_EQ(s.conditionValues.scope.ok, c.ok);
         EXPECT_EQ(s.conditionValues.scope.reason, c.reason);
         EXPECT_EQ(JudgeDesign(s, {}).scope.ok, c.ok);
