@@ -57,7 +57,7 @@ const std::array<FieldRow, 13>& Rows()
         {kRoughnessList, ControlKind::ListCombo, "地表面粗度区分", "", {"I", "II", "III", "IV"}},
         {kGirderGradeList, ControlKind::ListCombo, "大梁の鋼種", "", {"SN400B", "SS400", "SN490B"}},
         {kColumnGradeList, ControlKind::ListCombo, "柱の鋼種", "", {"規模入力画面の選択", "BCP235", "BCP325", "STKR490"}},
-        {kLiveLoadUnitList, ControlKind::ListCombo, "積載荷重の単位", "荷重一覧の値を", {"kgf/m²", "N/m²"}},
+        {kLiveLoadUnitList, ControlKind::ListCombo, "積載荷重の単位", "荷重一覧の値の読み方", {"kgf/m²", "N/m²"}},
     }};
     return rows;
 }
